@@ -1,0 +1,11 @@
+// Placeholder until this family is drawn.
+#include "generators/generators.h"
+
+namespace tq {
+int tq2622(Block) { return 0; }
+int tq2662(Block) { return 0; }
+int tq2664(Block) { return 0; }
+int tq2665(Block) { return 0; }
+int tq2666(Block) { return 0; }
+int tq2667(Block) { return 0; }
+}  // namespace tq

@@ -1,0 +1,11 @@
+// Placeholder until this family is drawn.
+#include "generators/generators.h"
+
+namespace tq {
+int tq2810(const double *) { return 0; }
+int tq2811(const double *) { return 0; }
+int tq2812(const double *) { return 0; }
+int tq2813(const double *) { return 0; }
+int tq2814(const double *) { return 0; }
+int tq2815(const double *) { return 0; }
+}  // namespace tq

@@ -1,0 +1,11 @@
+// Placeholder until this family is drawn.
+#include "generators/generators.h"
+
+namespace tq {
+int tq2832(const double *) { return 0; }
+int tq2833(const double *) { return 0; }
+int tq2834(const double *) { return 0; }
+int tq2835(const double *) { return 0; }
+int tq2836(const double *) { return 0; }
+int tq2837(const double *) { return 0; }
+}  // namespace tq
