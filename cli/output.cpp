@@ -24,6 +24,10 @@ std::string extension(const std::string &path) {
 
 void check_output_path(const std::string &path, bool drawing, std::vector<std::string> &errors) {
   std::error_code ec;
+  if (fs::is_directory(path, ec)) {
+    errors.push_back(fmt::format("output {} is a directory", path));
+    return;
+  }
   if (drawing) {
     const std::string ext = extension(path);
     if (ext != ".dxf" && ext != ".svg" && ext != ".png" && ext != ".pdf") {
@@ -31,10 +35,6 @@ void check_output_path(const std::string &path, bool drawing, std::vector<std::s
           "output {}: unknown format \"{}\" (use .dxf, .svg, .png or .pdf)", path, ext));
       return;
     }
-  }
-  if (fs::is_directory(path, ec)) {
-    errors.push_back(fmt::format("output {} is a directory", path));
-    return;
   }
   fs::path dir = fs::path(path).parent_path();
   if (dir.empty()) dir = ".";
