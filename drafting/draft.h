@@ -28,7 +28,9 @@ struct XYZ {
 struct List {
   int n;
   const H *h;
-  List(std::initializer_list<H> l) : n(static_cast<int>(l.size())), h(l.begin()) {}
+  // The braced list lives until the end of the call it is written in, which is
+  // as long as a List is used (assigned in the body: GCC warns on the initializer).
+  List(std::initializer_list<H> l) : n(static_cast<int>(l.size())), h(nullptr) { h = l.begin(); }
   List(int count, const H *handles) : n(count), h(handles) {}
 };
 

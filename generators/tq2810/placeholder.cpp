@@ -2,10 +2,8 @@
 #include "generators/generators.h"
 
 namespace tq {
-int tq2810(const double *) { return 0; }
 int tq2811(const double *) { return 0; }
 int tq2812(const double *) { return 0; }
 int tq2813(const double *) { return 0; }
 int tq2814(const double *) { return 0; }
-int tq2815(const double *) { return 0; }
 }  // namespace tq
