@@ -56,9 +56,15 @@ inline constexpr int kListCapacity = 1000;
 int side_view(const double *d, bool turned);
 
 // Plan views: the shared steps of TQ2811 and TQ2814.
+// The housing hands on what the rib zone of TQ2811 is built from.
+struct PlanHousing {
+  int P32, P34;  // origin and the axis point at x31
+  int L29, L30;  // end face at x31 and the flank, after their fillet
+};
 void plan_foot_plate(const double *d, const Stations &s, bool mirror_outline);
 void plan_body(const double *d, const Stations &s);
-void plan_housing(const double *d, const Stations &s, bool with_band);
+PlanHousing plan_housing(const double *d, const Stations &s, bool with_band);
+void plan_axis_stubs(const Stations &s, double rel);
 
 // End views: the housing's end outline, and the foot plate with its gusset.
 struct GussetInputs {

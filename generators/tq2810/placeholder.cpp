@@ -2,8 +2,6 @@
 #include "generators/generators.h"
 
 namespace tq {
-int tq2811(const double *) { return 0; }
 int tq2812(const double *) { return 0; }
 int tq2813(const double *) { return 0; }
-int tq2814(const double *) { return 0; }
 }  // namespace tq
