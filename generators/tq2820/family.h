@@ -23,10 +23,10 @@ inline double rad(double deg) { return deg * kPi / 180.0; }
 inline double tand(double deg) { return std::sin(rad(deg)) / std::cos(rad(deg)); }
 
 struct Stations {
-  double E, B;                                      // flange end face, flange root plane
+  double E, B;                                         // flange end face, flange root plane
   double x13, x15, x16, x17, x38, x44, x45, x46, x53;  // housing stations
-  double T, U, V;                                   // housing top, flange top and bottom at B
-  double Kt, Kb;                                    // cone top and bottom at x13
+  double T, U, V;                                      // housing top, flange top and bottom at B
+  double Kt, Kb;                                       // cone top and bottom at x13
 };
 
 inline Stations stations(const double *d) {
@@ -51,7 +51,7 @@ inline Stations stations(const double *d) {
 }
 
 // Shared constructions of the paired views.
-int side_view(const double *d, bool mirrored);     // TQ2820, TQ2825
+int side_view(const double *d, bool mirrored);              // TQ2820, TQ2825
 int plan_view(const double *d, bool with_housing_feature);  // TQ2821, TQ2824
 
 }  // namespace tq::f2820

@@ -168,8 +168,7 @@ void feature_round_ends(const double *d, const Stations &s, int k) {
     G12 = dr::grpgen({L51, L52, L53, L54, L55, L57, L58, A3, A4, A6, F18, F19, F20, F24, F25, L56,
                       A5, F21, F22});
   } else {
-    G12 = dr::grpgen(
-        {L51, L52, L53, L54, L55, L57, L58, A3, A4, A6, F18, F19, F20, F24, F25, L56});
+    G12 = dr::grpgen({L51, L52, L53, L54, L55, L57, L58, A3, A4, A6, F18, F19, F20, F24, F25, L56});
   }
   H S7 = dr::silgen({G12});
   dr::fixent({G12, S7});
@@ -235,8 +234,8 @@ void feature_middle_circle(const double *d, const Stations &s) {
   H F32 = dr::arcf2e(L67, A12, r);
   H F33 = dr::arcf2e(A12, L68, r);
 
-  H G13 = dr::grpgen({L59, L60, L61, L62, L63, L64, L65, L66, L67, L68, A7, A8, A9, A10, A11, A12,
-                      F26, F27, F28, F29, F30, F31, F32, F33});
+  H G13 = dr::grpgen({L59, L60, L61, L62, L63, L64, L65, L66, L67, L68, A7,  A8,
+                      A9,  A10, A11, A12, F26, F27, F28, F29, F30, F31, F32, F33});
   H S8 = dr::silgen({G13});
   dr::fixent({G13, S8});
 }
@@ -320,8 +319,8 @@ void feature_circle_and_ends(const double *d, const Stations &s) {
   H F40 = dr::arcf2e(L81, A16, r);
   H F41 = dr::arcf2e(A16, L82, r);
 
-  H G15 = dr::grpgen({L75, L76, L77, L78, L79, L80, L81, L82, A13, A14, A15, A16, F36, F37, F38,
-                      F39, F40, F41});
+  H G15 = dr::grpgen(
+      {L75, L76, L77, L78, L79, L80, L81, L82, A13, A14, A15, A16, F36, F37, F38, F39, F40, F41});
   H S10 = dr::silgen({G15});
   dr::fixent({G15, S10});
 }

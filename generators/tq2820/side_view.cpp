@@ -13,8 +13,8 @@ using dr::H;
 
 int side_view(const double *d, bool mirrored) {
   const Stations s = stations(d);
-  const double E = s.E, B = s.B, x13 = s.x13, x15 = s.x15, x16 = s.x16, x17 = s.x17,
-               x38 = s.x38, T = s.T, U = s.U, V = s.V;
+  const double E = s.E, B = s.B, x13 = s.x13, x15 = s.x15, x16 = s.x16, x17 = s.x17, x38 = s.x38,
+               T = s.T, U = s.U, V = s.V;
 
   if (mirrored) {
     dr::setbgn("TQ2825");
@@ -100,8 +100,8 @@ int side_view(const double *d, bool mirrored) {
   H P24 = dr::pnteen(F12);
   H L22 = dr::lin2pt(P23, P24);
 
-  H G1 = dr::grpgen({L1, L2, L3, L4, L5, L7, L8, L16, L17, L18, L19, L20, L21, L22, F1, F2, F3,
-                     F4, F5, F6, F13, F14, F15});
+  H G1 = dr::grpgen({L1,  L2,  L3, L4, L5, L7, L8, L16, L17, L18, L19, L20,
+                     L21, L22, F1, F2, F3, F4, F5, F6,  F13, F14, F15});
   H S1 = dr::silgen({G1});
   dr::fixent({turned(S1)});
 
@@ -109,8 +109,8 @@ int side_view(const double *d, bool mirrored) {
   H S2 = dr::silgen({G2});
   dr::fixent({turned(S2)});
 
-  H G3 = dr::grpgen({L1, L2, L3, L4, L5, L7, L9, L11, L12, L13, L14, L15, L17, L18, L19, L20,
-                     L21, L6, L8, L10, L16});
+  H G3 = dr::grpgen({L1,  L2,  L3,  L4,  L5,  L7,  L9, L11, L12, L13, L14,
+                     L15, L17, L18, L19, L20, L21, L6, L8,  L10, L16});
   H G3t = turned(G3);
   H G4 = dr::grpgen({F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, F13, F14, F15});
   H G4t = turned(G4);
