@@ -4,7 +4,6 @@
 namespace tq {
 int tq2832(const double *) { return 0; }
 int tq2833(const double *) { return 0; }
-int tq2835(const double *) { return 0; }
 int tq2836(const double *) { return 0; }
 int tq2837(const double *) { return 0; }
 }  // namespace tq
