@@ -2,8 +2,6 @@
 #include "generators/generators.h"
 
 namespace tq {
-int tq2832(const double *) { return 0; }
 int tq2833(const double *) { return 0; }
 int tq2836(const double *) { return 0; }
-int tq2837(const double *) { return 0; }
 }  // namespace tq
