@@ -2,6 +2,5 @@
 #include "generators/generators.h"
 
 namespace tq {
-int tq2833(const double *) { return 0; }
 int tq2836(const double *) { return 0; }
 }  // namespace tq
