@@ -4,7 +4,6 @@
 namespace tq {
 int tq2842(const double *) { return 0; }
 int tq2843(const double *) { return 0; }
-int tq2845(const double *) { return 0; }
 int tq2846(const double *) { return 0; }
 int tq2847(const double *) { return 0; }
 }  // namespace tq
