@@ -2,8 +2,6 @@
 #include "generators/generators.h"
 
 namespace tq {
-int tq2842(const double *) { return 0; }
 int tq2843(const double *) { return 0; }
 int tq2846(const double *) { return 0; }
-int tq2847(const double *) { return 0; }
 }  // namespace tq
