@@ -1,13 +1,11 @@
-// Placeholder until this family is drawn.
+// Placeholder until these views are drawn.
 #include "generators/generators.h"
 
 namespace tq {
-int tq2602(const double *) { return 0; }
 int tq2603(const double *) { return 0; }
 int tq2604(const double *) { return 0; }
 int tq2605(const double *) { return 0; }
 int tq2606(const double *) { return 0; }
 int tq2607(const double *) { return 0; }
-void tq7602_addition(const double *) {}
 void tq7607_addition(const double *) {}
 }  // namespace tq
