@@ -2,7 +2,6 @@
 #include "generators/generators.h"
 
 namespace tq {
-int tq2606(const double *) { return 0; }
 int tq2607(const double *) { return 0; }
 void tq7607_addition(const double *) {}
 }  // namespace tq
