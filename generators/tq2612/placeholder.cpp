@@ -2,12 +2,10 @@
 #include "generators/generators.h"
 
 namespace tq {
-int tq2612(const double *) { return 0; }
 int tq2613(const double *) { return 0; }
 int tq2614(const double *) { return 0; }
 int tq2615(const double *) { return 0; }
 int tq2616(const double *) { return 0; }
 int tq2617(const double *) { return 0; }
-void tq7612_addition(const double *) {}
 void tq7617_addition(const double *) {}
 }  // namespace tq
