@@ -2,7 +2,6 @@
 #include "generators/generators.h"
 
 namespace tq {
-int tq2613(const double *) { return 0; }
 int tq2614(const double *) { return 0; }
 int tq2615(const double *) { return 0; }
 int tq2616(const double *) { return 0; }
