@@ -2,7 +2,6 @@
 #include "generators/generators.h"
 
 namespace tq {
-int tq2614(const double *) { return 0; }
 int tq2615(const double *) { return 0; }
 int tq2616(const double *) { return 0; }
 int tq2617(const double *) { return 0; }
