@@ -2,7 +2,6 @@
 #include "generators/generators.h"
 
 namespace tq {
-int tq2616(const double *) { return 0; }
 int tq2617(const double *) { return 0; }
 void tq7617_addition(const double *) {}
 }  // namespace tq
