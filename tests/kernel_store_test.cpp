@@ -10,6 +10,7 @@
 #include "drafting/draft.h"
 #pragma GCC diagnostic pop
 #include "kernel/kernel.h"
+#include "kernel/vdaps.h"
 #include "support/trace.h"
 
 namespace {
