@@ -91,6 +91,7 @@ void read_selector_fields(const json &doc, Call &call, std::optional<int> code_o
                                      e.name, e.last));
         continue;
       }
+      given[k] = true;  // present, even when its value is wrong
       double v = 0;
       if (!read_real(value, v)) {
         errors.push_back(fmt::format("R[{}] must be a finite number, not {}", k,
@@ -98,7 +99,6 @@ void read_selector_fields(const json &doc, Call &call, std::optional<int> code_o
         continue;
       }
       call.block[k] = v;
-      given[k] = true;
     }
   }
   // Elements that the entry forwards must all be given; the ribbed part's

@@ -6,9 +6,13 @@
 
 #include "include/tqparts.h"
 #include "kernel/kernel.h"
+#include "kernel/vdaps.h"
 #include "support/trace.h"
 
 namespace {
+
+using tqtest::normalize_handles;
+using tqtest::trace_lines;
 
 using Entry = int (*)(const int *, const double *, const char *, int *);
 
@@ -40,7 +44,9 @@ const SelectorRow kSelectors[] = {
     {"tq9301_", tq9301_}, {"tq9302_", tq9302_}, {"tq9304_", tq9304_}, {"tq9305_", tq9305_},
 };
 
-class Selectors : public KernelFixture {};
+class Selectors : public testing::Test {
+  tqtest::KernelFixture kernel_;
+};
 
 TEST_F(Selectors, TextChecksAndCodesGiveTheirStatus) {
   struct Case {
@@ -62,7 +68,9 @@ TEST_F(Selectors, TextChecksAndCodesGiveTheirStatus) {
       call.t3 = c.t3;
       call.code = c.code;
       EXPECT_EQ(call.run(sel.entry), c.status) << sel.name << " " << c.t1 << "/" << c.t3;
-      if (c.status != 0) EXPECT_EQ(tqk::trace_text(), "") << sel.name << ": nothing is drawn";
+      if (c.status != 0) {
+        EXPECT_EQ(tqk::trace_text(), "") << sel.name << ": nothing is drawn";
+      }
     }
   }
 }
@@ -123,6 +131,7 @@ const std::string kTurnBack = "refpos 0 0 0 0 0 0 0 0 -180";
 TEST_F(Selectors, EveryCodeRunsItsWrapperBracket) {
   for (const auto &r : kRoutes) {
     tqk::reset();
+    tqk::set_tracing(false);
     int three = 3;
     int zero = 0;
     hident(&zero, nullptr, &three);  // the host's own hidden mode
@@ -153,7 +162,9 @@ TEST_F(Selectors, EveryCodeRunsItsWrapperBracket) {
     tail.push_back("setend 6 " + name);
     ASSERT_GE(lines.size(), head.size() + tail.size()) << r.wrapper;
     for (std::size_t i = 0; i < head.size(); ++i) EXPECT_EQ(lines[i], head[i]) << r.wrapper;
-    EXPECT_NE(lines[head.size()].rfind("refpos", 0), 0u) << r.wrapper << ": no further move";
+    if (lines.size() > head.size() + tail.size()) {
+      EXPECT_NE(lines[head.size()].rfind("refpos", 0), 0u) << r.wrapper << ": no further move";
+    }
     for (std::size_t i = 0; i < tail.size(); ++i)
       EXPECT_EQ(lines[lines.size() - tail.size() + i], tail[i]) << r.wrapper;
     EXPECT_EQ(tqk::open_set_depth(), 0) << r.wrapper;

@@ -14,7 +14,12 @@
 
 namespace {
 
-class Symbols : public KernelFixture {};
+using tqtest::normalize_handles;
+using tqtest::trace_lines;
+
+class Symbols : public testing::Test {
+  tqtest::KernelFixture kernel_;
+};
 
 // Permanent lines of the drawing as (x1, y1, x2, y2) in the set named set.
 std::vector<std::array<double, 4>> lines_in(const tqk::Drawing &d, const std::string &set) {
@@ -105,8 +110,11 @@ TEST_F(Symbols, HoleSymbolNestsItsSetsAndRestoresThePlacement) {
   EXPECT_EQ(d.sets[2].parent, 0);
   EXPECT_EQ(tqk::frame_depth(), 0);
   EXPECT_EQ(tqk::open_set_depth(), 0);
-  for (const auto &e : d.entities)
-    if (e.shape.kind == tqk::Kind::Circle) EXPECT_NEAR(e.shape.c.x, 20, 1e-12);
+  for (const auto &e : d.entities) {
+    if (e.shape.kind == tqk::Kind::Circle) {
+      EXPECT_NEAR(e.shape.c.x, 20, 1e-12);
+    }
+  }
   const auto cross = lines_in(d, "TQ0601");
   ASSERT_EQ(cross.size(), 2u);
   EXPECT_NEAR(cross[0][0], 20, 1e-12);
