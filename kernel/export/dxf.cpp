@@ -1,0 +1,680 @@
+// DXF R2000 (AC1015) writer.
+//
+// Layers by line style (type and width) carry the linetype and lineweight;
+// every entity is BYLAYER. Each named set is a block holding its own entities
+// and an insert of each set opened inside it; top-level sets are inserted in
+// model space (on a sheet: in the block of their view, which is inserted at
+// the view's place). Handles are real and unique, every object names its owner.
+#include <cmath>
+#include <numbers>
+
+#include "kernel/export/numbers.h"
+#include "kernel/export/writers.h"
+
+namespace tqx::detail {
+
+namespace {
+
+using Handle = unsigned;
+
+struct LayerDef {
+  const char *name;
+  Pen pen;
+};
+
+// One layer per line style, all present in every file.
+constexpr LayerDef kLayers[] = {
+    {"VISIBLE-WIDE", {LineType::Continuous, LineWeight::Wide}},
+    {"VISIBLE-NARROW", {LineType::Continuous, LineWeight::Narrow}},
+    {"HIDDEN-WIDE", {LineType::Hidden, LineWeight::Wide}},
+    {"HIDDEN-NARROW", {LineType::Hidden, LineWeight::Narrow}},
+    {"CENTER-WIDE", {LineType::Center, LineWeight::Wide}},
+    {"CENTER-NARROW", {LineType::Center, LineWeight::Narrow}},
+};
+constexpr int kLayerCount = sizeof kLayers / sizeof kLayers[0];
+constexpr const char *kCaptionLayer = "CAPTION";
+
+const char *layer_of(Pen pen) {
+  for (const LayerDef &l : kLayers)
+    if (l.pen == pen) return l.name;
+  return kLayers[0].name;
+}
+
+const char *linetype_name(LineType t) {
+  switch (t) {
+    case LineType::Hidden:
+      return "HIDDEN";
+    case LineType::Center:
+      return "CENTER";
+    default:
+      return "CONTINUOUS";
+  }
+}
+
+int lineweight(LineWeight w) {  // in 1/100 mm
+  return static_cast<int>(std::lround(line_width_mm(w) * 100));
+}
+
+double degrees(double rad) { return rad * 180 / std::numbers::pi; }
+
+// Group-code/value pairs.
+class Out {
+ public:
+  std::string text;
+
+  void code(int c) {
+    if (c < 10)
+      text += "  ";
+    else if (c < 100)
+      text += ' ';
+    text += std::to_string(c);
+    text += '\n';
+  }
+  void str(int c, std::string_view v) {
+    code(c);
+    text.append(v);
+    text += '\n';
+  }
+  void num(int c, double v) {
+    code(c);
+    append_number(text, v);
+    text += '\n';
+  }
+  void integer(int c, long v) {
+    code(c);
+    text += std::to_string(v);
+    text += '\n';
+  }
+  void handle(int c, Handle h) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%X", h);
+    str(c, buf);
+  }
+  void point(int c, double x, double y, double z = 0) {
+    num(c, x);
+    num(c + 10, y);
+    num(c + 20, z);
+  }
+};
+
+// A block to write: its record, its BLOCK and ENDBLK entities, its content.
+struct Block {
+  std::string name;
+  Handle record = 0, begin = 0, end = 0;
+  int view = -1;  // the view it belongs to
+  int set = -1;   // the set it holds, -1 for the block of a whole view
+};
+
+class DxfDocument {
+ public:
+  explicit DxfDocument(const Page &page) : page_(page) {}
+  std::string write();
+
+ private:
+  Handle next() { return next_++; }
+  void header(Out &o);
+  void tables(Out &o);
+  void blocks(Out &o);
+  void entities(Out &o);
+  void objects(Out &o);
+  void table_head(Out &o, const char *name, Handle h, int count);
+  void record_head(Out &o, const char *type, Handle h, Handle owner, const char *subclass);
+  void entity_head(Out &o, const char *type, Handle owner, const char *layer);
+  void prim(Out &o, const Prim &p, Handle owner);
+  void insert(Out &o, const std::string &name, Handle owner, double dx, double dy);
+  void view_content(Out &o, int view, int set, Handle owner);
+  void layout(Out &o, Handle h, const char *name, Handle block, int flag, int order);
+
+  const Page &page_;
+  Handle next_ = 1;
+  bool captions_ = false;
+
+  // Tables and their records.
+  Handle t_vport_ = 0, t_ltype_ = 0, t_layer_ = 0, t_style_ = 0, t_view_ = 0, t_ucs_ = 0,
+         t_appid_ = 0, t_dimstyle_ = 0, t_block_record_ = 0;
+  Handle vport_ = 0, lt_byblock_ = 0, lt_bylayer_ = 0, lt_continuous_ = 0, lt_hidden_ = 0,
+         lt_center_ = 0, layer0_ = 0, layers_[kLayerCount] = {}, layer_caption_ = 0, style_ = 0,
+         appid_ = 0, dimstyle_ = 0;
+  // Objects.
+  Handle root_dict_ = 0, group_dict_ = 0, layout_dict_ = 0, plotstyle_dict_ = 0,
+         plotstyle_normal_ = 0, layout_model_ = 0, layout_paper_ = 0;
+
+  Block model_, paper_;
+  std::vector<Block> blocks_;
+  std::vector<SetTree> trees_;
+  std::vector<int> view_block_;              // per view: index into blocks_, -1 if none
+  std::vector<std::vector<int>> set_block_;  // per view and set: index into blocks_
+};
+
+void DxfDocument::table_head(Out &o, const char *name, Handle h, int count) {
+  o.str(0, "TABLE");
+  o.str(2, name);
+  o.handle(5, h);
+  o.handle(330, 0);
+  o.str(100, "AcDbSymbolTable");
+  o.integer(70, count);
+}
+
+void DxfDocument::record_head(Out &o, const char *type, Handle h, Handle owner,
+                              const char *subclass) {
+  o.str(0, type);
+  o.handle(5, h);
+  o.handle(330, owner);
+  o.str(100, "AcDbSymbolTableRecord");
+  o.str(100, subclass);
+}
+
+void DxfDocument::entity_head(Out &o, const char *type, Handle owner, const char *layer) {
+  o.str(0, type);
+  o.handle(5, next());
+  o.handle(330, owner);
+  o.str(100, "AcDbEntity");
+  o.str(8, layer);
+}
+
+std::string DxfDocument::write() {
+  for (const PlacedView &v : page_.views) captions_ = captions_ || !v.caption.empty();
+
+  t_vport_ = next();
+  t_ltype_ = next();
+  t_layer_ = next();
+  t_style_ = next();
+  t_view_ = next();
+  t_ucs_ = next();
+  t_appid_ = next();
+  t_dimstyle_ = next();
+  t_block_record_ = next();
+  vport_ = next();
+  lt_byblock_ = next();
+  lt_bylayer_ = next();
+  lt_continuous_ = next();
+  lt_hidden_ = next();
+  lt_center_ = next();
+  layer0_ = next();
+  for (Handle &h : layers_) h = next();
+  if (captions_) layer_caption_ = next();
+  style_ = next();
+  appid_ = next();
+  dimstyle_ = next();
+  root_dict_ = next();
+  group_dict_ = next();
+  layout_dict_ = next();
+  plotstyle_dict_ = next();
+  plotstyle_normal_ = next();
+  layout_model_ = next();
+  layout_paper_ = next();
+
+  auto new_block = [&](std::string name, int view, int set) {
+    Block b;
+    b.name = std::move(name);
+    b.record = next();
+    b.begin = next();
+    b.end = next();
+    b.view = view;
+    b.set = set;
+    return b;
+  };
+  model_ = new_block("*Model_Space", -1, -1);
+  paper_ = new_block("*Paper_Space", -1, -1);
+
+  // Names of the blocks: views first (named by their captions), then sets.
+  UniqueNames names;
+  const int nviews = static_cast<int>(page_.views.size());
+  trees_.resize(nviews);
+  view_block_.assign(nviews, -1);
+  set_block_.resize(nviews);
+  for (int v = 0; v < nviews; ++v) {
+    const PlacedView &pv = page_.views[v];
+    trees_[v] = set_tree(pv.picture);
+    bool wrapped = nviews > 1 || pv.dx != 0 || pv.dy != 0 || !pv.caption.empty();
+    if (wrapped) {
+      std::string name = pv.caption.empty() ? "VIEW-" + std::to_string(v + 1)
+                                            : dxf_block_name("VIEW " + pv.caption);
+      view_block_[v] = static_cast<int>(blocks_.size());
+      blocks_.push_back(new_block(names.take(name), v, -1));
+    }
+  }
+  for (int v = 0; v < nviews; ++v) {
+    const Picture &pic = page_.views[v].picture;
+    for (int s = 0; s < static_cast<int>(pic.sets.size()); ++s) {
+      set_block_[v].push_back(static_cast<int>(blocks_.size()));
+      blocks_.push_back(new_block(names.take(dxf_block_name(pic.sets[s].name)), v, s));
+    }
+  }
+
+  Out body;
+  tables(body);
+  blocks(body);
+  entities(body);
+  objects(body);
+  body.str(0, "EOF");
+
+  Out head;
+  header(head);  // last, when the handle seed is known
+  return head.text + body.text;
+}
+
+void DxfDocument::header(Out &o) {
+  const Box &b = page_.bounds;
+  o.str(0, "SECTION");
+  o.str(2, "HEADER");
+  o.str(9, "$ACADVER");
+  o.str(1, "AC1015");
+  o.str(9, "$DWGCODEPAGE");
+  o.str(3, "ANSI_1252");
+  o.str(9, "$INSBASE");
+  o.point(10, 0, 0, 0);
+  o.str(9, "$EXTMIN");
+  o.point(10, b.x0, b.y0, 0);
+  o.str(9, "$EXTMAX");
+  o.point(10, b.x1, b.y1, 0);
+  o.str(9, "$LIMMIN");
+  o.num(10, b.x0);
+  o.num(20, b.y0);
+  o.str(9, "$LIMMAX");
+  o.num(10, b.x1);
+  o.num(20, b.y1);
+  o.str(9, "$LTSCALE");
+  o.num(40, 1);
+  o.str(9, "$CLAYER");
+  o.str(8, "0");
+  o.str(9, "$CELTYPE");
+  o.str(6, "ByLayer");
+  o.str(9, "$CECOLOR");
+  o.integer(62, 256);
+  o.str(9, "$CELWEIGHT");
+  o.integer(370, -1);
+  o.str(9, "$LWDISPLAY");
+  o.integer(290, 1);
+  o.str(9, "$MEASUREMENT");
+  o.integer(70, 1);
+  o.str(9, "$INSUNITS");
+  o.integer(70, 4);
+  o.str(9, "$HANDSEED");
+  o.handle(5, next_);
+  o.str(0, "ENDSEC");
+}
+
+void DxfDocument::tables(Out &o) {
+  const Box &b = page_.bounds;
+  o.str(0, "SECTION");
+  o.str(2, "TABLES");
+
+  table_head(o, "VPORT", t_vport_, 1);
+  record_head(o, "VPORT", vport_, t_vport_, "AcDbViewportTableRecord");
+  o.str(2, "*Active");
+  o.integer(70, 0);
+  o.num(10, 0);
+  o.num(20, 0);
+  o.num(11, 1);
+  o.num(21, 1);
+  o.num(12, (b.x0 + b.x1) / 2);
+  o.num(22, (b.y0 + b.y1) / 2);
+  o.num(13, 0);
+  o.num(23, 0);
+  o.num(14, 10);
+  o.num(24, 10);
+  o.num(15, 10);
+  o.num(25, 10);
+  o.point(16, 0, 0, 1);
+  o.point(17, 0, 0, 0);
+  o.num(40, b.y1 - b.y0);
+  o.num(41, (b.x1 - b.x0) / (b.y1 - b.y0));
+  o.num(42, 50);
+  o.num(43, 0);
+  o.num(44, 0);
+  o.num(50, 0);
+  o.num(51, 0);
+  o.integer(71, 0);
+  o.integer(72, 1000);
+  o.integer(73, 1);
+  o.integer(74, 3);
+  o.integer(75, 0);
+  o.integer(76, 0);
+  o.integer(77, 0);
+  o.integer(78, 0);
+  o.str(0, "ENDTAB");
+
+  table_head(o, "LTYPE", t_ltype_, 5);
+  auto ltype = [&](Handle h, const char *name, const char *description,
+                   const std::vector<double> &pattern) {
+    record_head(o, "LTYPE", h, t_ltype_, "AcDbLinetypeTableRecord");
+    o.str(2, name);
+    o.integer(70, 0);
+    o.str(3, description);
+    o.integer(72, 65);
+    o.integer(73, static_cast<long>(pattern.size()));
+    double total = 0;
+    for (double d : pattern) total += d;
+    o.num(40, total);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+      o.num(49, i % 2 == 0 ? pattern[i] : -pattern[i]);  // dashes positive, gaps negative
+      o.integer(74, 0);
+    }
+  };
+  static const std::vector<double> none;
+  ltype(lt_byblock_, "ByBlock", "", none);
+  ltype(lt_bylayer_, "ByLayer", "", none);
+  ltype(lt_continuous_, "CONTINUOUS", "Solid line", none);
+  ltype(lt_hidden_, "HIDDEN", "Dashed (ISO 128-20 type 02) __ __ __",
+        dash_pattern_mm(LineType::Hidden));
+  ltype(lt_center_, "CENTER", "Long-dash dot (ISO 128-20 type 04) ____ . ____ .",
+        dash_pattern_mm(LineType::Center));
+  o.str(0, "ENDTAB");
+
+  table_head(o, "LAYER", t_layer_, 1 + kLayerCount + (captions_ ? 1 : 0));
+  auto layer = [&](Handle h, const char *name, const char *linetype, int weight) {
+    record_head(o, "LAYER", h, t_layer_, "AcDbLayerTableRecord");
+    o.str(2, name);
+    o.integer(70, 0);
+    o.integer(62, 7);
+    o.str(6, linetype);
+    o.integer(370, weight);
+    o.handle(390, plotstyle_normal_);
+  };
+  layer(layer0_, "0", "CONTINUOUS", lineweight(LineWeight::Narrow));
+  for (int i = 0; i < kLayerCount; ++i)
+    layer(layers_[i], kLayers[i].name, linetype_name(kLayers[i].pen.type),
+          lineweight(kLayers[i].pen.weight));
+  if (captions_) layer(layer_caption_, kCaptionLayer, "CONTINUOUS", lineweight(LineWeight::Narrow));
+  o.str(0, "ENDTAB");
+
+  table_head(o, "STYLE", t_style_, 1);
+  record_head(o, "STYLE", style_, t_style_, "AcDbTextStyleTableRecord");
+  o.str(2, "Standard");
+  o.integer(70, 0);
+  o.num(40, 0);
+  o.num(41, 1);
+  o.num(50, 0);
+  o.integer(71, 0);
+  o.num(42, 2.5);
+  o.str(3, "txt");
+  o.str(4, "");
+  o.str(0, "ENDTAB");
+
+  table_head(o, "VIEW", t_view_, 0);
+  o.str(0, "ENDTAB");
+  table_head(o, "UCS", t_ucs_, 0);
+  o.str(0, "ENDTAB");
+
+  table_head(o, "APPID", t_appid_, 1);
+  record_head(o, "APPID", appid_, t_appid_, "AcDbRegAppTableRecord");
+  o.str(2, "ACAD");
+  o.integer(70, 0);
+  o.str(0, "ENDTAB");
+
+  table_head(o, "DIMSTYLE", t_dimstyle_, 1);
+  o.str(100, "AcDbDimStyleTable");
+  o.str(0, "DIMSTYLE");
+  o.handle(105, dimstyle_);
+  o.handle(330, t_dimstyle_);
+  o.str(100, "AcDbSymbolTableRecord");
+  o.str(100, "AcDbDimStyleTableRecord");
+  o.str(2, "Standard");
+  o.integer(70, 0);
+  o.num(40, 1);
+  o.num(41, 2.5);
+  o.num(140, 2.5);
+  o.handle(340, style_);
+  o.str(0, "ENDTAB");
+
+  table_head(o, "BLOCK_RECORD", t_block_record_, 2 + static_cast<int>(blocks_.size()));
+  auto record = [&](const Block &bl, Handle layout) {
+    record_head(o, "BLOCK_RECORD", bl.record, t_block_record_, "AcDbBlockTableRecord");
+    o.str(2, bl.name);
+    o.handle(340, layout);
+  };
+  record(model_, layout_model_);
+  record(paper_, layout_paper_);
+  for (const Block &bl : blocks_) record(bl, 0);
+  o.str(0, "ENDTAB");
+
+  o.str(0, "ENDSEC");
+}
+
+void DxfDocument::insert(Out &o, const std::string &name, Handle owner, double dx, double dy) {
+  entity_head(o, "INSERT", owner, "0");
+  o.str(100, "AcDbBlockReference");
+  o.str(2, name);
+  o.point(10, dx, dy, 0);
+}
+
+void DxfDocument::prim(Out &o, const Prim &p, Handle owner) {
+  const char *layer = layer_of(p.pen);
+  switch (p.kind) {
+    case Prim::Kind::Point:
+      entity_head(o, "POINT", owner, layer);
+      o.str(100, "AcDbPoint");
+      o.point(10, p.a.x, p.a.y);
+      break;
+    case Prim::Kind::Line:
+      entity_head(o, "LINE", owner, layer);
+      o.str(100, "AcDbLine");
+      o.point(10, p.a.x, p.a.y);
+      o.point(11, p.b.x, p.b.y);
+      break;
+    case Prim::Kind::Circle:
+      entity_head(o, "CIRCLE", owner, layer);
+      o.str(100, "AcDbCircle");
+      o.point(10, p.c.x, p.c.y);
+      o.num(40, p.r);
+      break;
+    case Prim::Kind::Arc: {
+      entity_head(o, "ARC", owner, layer);
+      o.str(100, "AcDbCircle");
+      o.point(10, p.c.x, p.c.y);
+      o.num(40, p.r);
+      o.str(100, "AcDbArc");
+      double end = p.start + p.sweep;
+      if (end >= 2 * std::numbers::pi) end -= 2 * std::numbers::pi;
+      o.num(50, degrees(p.start));
+      o.num(51, degrees(end));
+      break;
+    }
+    case Prim::Kind::Polyline:
+      entity_head(o, "LWPOLYLINE", owner, layer);
+      o.str(100, "AcDbPolyline");
+      o.integer(90, static_cast<long>(p.points.size()));
+      o.integer(70, 0);
+      for (Point2 q : p.points) {
+        o.num(10, q.x);
+        o.num(20, q.y);
+      }
+      break;
+  }
+}
+
+// The entities directly in a set (set = -1: outside every set) and the
+// inserts of the sets opened inside it.
+void DxfDocument::view_content(Out &o, int view, int set, Handle owner) {
+  const Picture &pic = page_.views[view].picture;
+  const SetTree &tree = trees_[view];
+  for (int i : set < 0 ? tree.top_prims : tree.prims[set]) prim(o, pic.prims[i], owner);
+  for (int child : set < 0 ? tree.roots : tree.children[set])
+    insert(o, blocks_[set_block_[view][child]].name, owner, 0, 0);
+}
+
+void DxfDocument::blocks(Out &o) {
+  o.str(0, "SECTION");
+  o.str(2, "BLOCKS");
+  auto block = [&](const Block &bl, auto &&content) {
+    o.str(0, "BLOCK");
+    o.handle(5, bl.begin);
+    o.handle(330, bl.record);
+    o.str(100, "AcDbEntity");
+    o.str(8, "0");
+    o.str(100, "AcDbBlockBegin");
+    o.str(2, bl.name);
+    o.integer(70, 0);
+    o.point(10, 0, 0, 0);
+    o.str(3, bl.name);
+    o.str(1, "");
+    content();
+    o.str(0, "ENDBLK");
+    o.handle(5, bl.end);
+    o.handle(330, bl.record);
+    o.str(100, "AcDbEntity");
+    o.str(8, "0");
+    o.str(100, "AcDbBlockEnd");
+  };
+  block(model_, [] {});
+  block(paper_, [] {});
+  for (const Block &bl : blocks_) block(bl, [&] { view_content(o, bl.view, bl.set, bl.record); });
+  o.str(0, "ENDSEC");
+}
+
+// A caption as TEXT content: ASCII as it stands, other characters as \U+XXXX.
+std::string dxf_text(const std::string &utf8) {
+  std::string out;
+  for (char32_t cp : utf8_code_points(utf8)) {
+    if (cp < 0x20 || cp == 0x7F) continue;
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp <= 0xFFFF) {
+      char buf[12];
+      std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(cp));
+      out += buf;
+    } else {
+      out += '?';
+    }
+  }
+  return out;
+}
+
+void DxfDocument::entities(Out &o) {
+  o.str(0, "SECTION");
+  o.str(2, "ENTITIES");
+  for (int v = 0; v < static_cast<int>(page_.views.size()); ++v) {
+    const PlacedView &pv = page_.views[v];
+    if (view_block_[v] >= 0)
+      insert(o, blocks_[view_block_[v]].name, model_.record, pv.dx, pv.dy);
+    else
+      view_content(o, v, -1, model_.record);
+    if (!pv.caption.empty()) {
+      entity_head(o, "TEXT", model_.record, kCaptionLayer);
+      o.str(100, "AcDbText");
+      o.point(10, pv.caption_at.x, pv.caption_at.y);
+      o.num(40, pv.caption_height);
+      o.str(1, dxf_text(pv.caption));
+      o.str(7, "Standard");
+      o.integer(72, 1);  // centred on the alignment point
+      o.point(11, pv.caption_at.x, pv.caption_at.y);
+      o.str(100, "AcDbText");
+      o.integer(73, 0);
+    }
+  }
+  o.str(0, "ENDSEC");
+}
+
+void DxfDocument::layout(Out &o, Handle h, const char *name, Handle block, int flag, int order) {
+  const Box &b = page_.bounds;
+  o.str(0, "LAYOUT");
+  o.handle(5, h);
+  o.str(102, "{ACAD_REACTORS");
+  o.handle(330, layout_dict_);
+  o.str(102, "}");
+  o.handle(330, layout_dict_);
+  o.str(100, "AcDbPlotSettings");
+  o.str(1, "");
+  o.str(2, "none_device");
+  o.str(4, "");
+  o.str(6, "");
+  for (int c = 40; c <= 49; ++c) o.num(c, 0);
+  o.num(140, 0);
+  o.num(141, 0);
+  o.num(142, 1);
+  o.num(143, 1);
+  o.integer(70, 688);
+  o.integer(72, 1);
+  o.integer(73, 0);
+  o.integer(74, 5);
+  o.str(7, "");
+  o.integer(75, 16);
+  o.num(147, 1);
+  o.num(148, 0);
+  o.num(149, 0);
+  o.str(100, "AcDbLayout");
+  o.str(1, name);
+  o.integer(70, flag);
+  o.integer(71, order);
+  o.num(10, b.x0);
+  o.num(20, b.y0);
+  o.num(11, b.x1);
+  o.num(21, b.y1);
+  o.point(12, 0, 0, 0);
+  o.point(14, b.x0, b.y0, 0);
+  o.point(15, b.x1, b.y1, 0);
+  o.num(146, 0);
+  o.point(13, 0, 0, 0);
+  o.point(16, 1, 0, 0);
+  o.point(17, 0, 1, 0);
+  o.integer(76, 0);
+  o.handle(330, block);
+}
+
+void DxfDocument::objects(Out &o) {
+  o.str(0, "SECTION");
+  o.str(2, "OBJECTS");
+  auto dictionary = [&](Handle h, Handle owner,
+                        std::initializer_list<std::pair<const char *, Handle>> entries) {
+    o.str(0, "DICTIONARY");
+    o.handle(5, h);
+    if (owner != 0) {
+      o.str(102, "{ACAD_REACTORS");
+      o.handle(330, owner);
+      o.str(102, "}");
+    }
+    o.handle(330, owner);
+    o.str(100, "AcDbDictionary");
+    o.integer(281, 1);
+    for (const auto &[key, value] : entries) {
+      o.str(3, key);
+      o.handle(350, value);
+    }
+  };
+  dictionary(root_dict_, 0,
+             {{"ACAD_GROUP", group_dict_},
+              {"ACAD_LAYOUT", layout_dict_},
+              {"ACAD_PLOTSTYLENAME", plotstyle_dict_}});
+  dictionary(group_dict_, root_dict_, {});
+  dictionary(layout_dict_, root_dict_, {{"Layout1", layout_paper_}, {"Model", layout_model_}});
+
+  o.str(0, "ACDBDICTIONARYWDFLT");
+  o.handle(5, plotstyle_dict_);
+  o.str(102, "{ACAD_REACTORS");
+  o.handle(330, root_dict_);
+  o.str(102, "}");
+  o.handle(330, root_dict_);
+  o.str(100, "AcDbDictionary");
+  o.integer(281, 1);
+  o.str(3, "Normal");
+  o.handle(350, plotstyle_normal_);
+  o.str(100, "AcDbDictionaryWithDefault");
+  o.handle(340, plotstyle_normal_);
+
+  o.str(0, "ACDBPLACEHOLDER");
+  o.handle(5, plotstyle_normal_);
+  o.str(102, "{ACAD_REACTORS");
+  o.handle(330, plotstyle_dict_);
+  o.str(102, "}");
+  o.handle(330, plotstyle_dict_);
+
+  layout(o, layout_model_, "Model", model_.record, 1, 0);
+  layout(o, layout_paper_, "Layout1", paper_.record, 0, 1);
+  o.str(0, "ENDSEC");
+}
+
+class DxfWriter : public Writer {
+ public:
+  Format format() const override { return Format::Dxf; }
+  bool render(const Page &page, std::string *out, std::string *) const override {
+    *out = DxfDocument(page).write();
+    return true;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Writer> make_dxf_writer() { return std::make_unique<DxfWriter>(); }
+
+}  // namespace tqx::detail

@@ -1,0 +1,144 @@
+// PNG and PDF through cairo: the page on a white background, y up, the same
+// line widths and dash patterns as the other formats.
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "kernel/export/writers.h"
+
+namespace tqx::detail {
+
+namespace {
+
+constexpr double kPointsPerMm = 72 / 25.4;
+constexpr double kEmPerCapHeight = 1.4;  // as in the SVG writer
+// PNG resolution: 10 pixels per mm (254 dpi), less where the longer side
+// would exceed this many pixels.
+constexpr double kPngPixelsPerMm = 10;
+constexpr double kPngMaxSide = 2400;
+// PDF pages are at most 200 inches on a side; larger pages are scaled down.
+constexpr double kPdfMaxSide = 14400;
+
+// Draws the page with `scale` device units per mm; device (0, 0) is the
+// page's top-left corner. min_px is the thinnest line in device units.
+void draw_page(cairo_t *cr, const Page &page, double scale, double min_px) {
+  const Box &b = page.bounds;
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+
+  for (const PlacedView &view : page.views) {
+    cairo_save(cr);
+    cairo_translate(cr, -b.x0 * scale, b.y1 * scale);
+    cairo_scale(cr, scale, -scale);  // y up, in mm
+    cairo_translate(cr, view.dx, view.dy);
+    for (const Prim &p : view.picture.prims) {
+      double width = line_width_mm(p.pen.weight);
+      double thinnest = (p.pen.weight == LineWeight::Wide ? 2 : 1) * min_px / scale;
+      cairo_set_line_width(cr, std::max(width, thinnest));
+      const std::vector<double> &dashes = dash_pattern_mm(p.pen.type);
+      cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
+      cairo_new_path(cr);
+      switch (p.kind) {
+        case Prim::Kind::Point:
+          cairo_arc(cr, p.a.x, p.a.y, std::max(0.25, min_px / scale), 0, 2 * M_PI);
+          cairo_fill(cr);
+          continue;
+        case Prim::Kind::Line:
+          cairo_move_to(cr, p.a.x, p.a.y);
+          cairo_line_to(cr, p.b.x, p.b.y);
+          break;
+        case Prim::Kind::Circle:
+          cairo_arc(cr, p.c.x, p.c.y, p.r, 0, 2 * M_PI);
+          cairo_close_path(cr);
+          break;
+        case Prim::Kind::Arc:
+          // Increasing angles run counter-clockwise with y up.
+          cairo_arc(cr, p.c.x, p.c.y, p.r, p.start, p.start + p.sweep);
+          break;
+        case Prim::Kind::Polyline:
+          for (std::size_t i = 0; i < p.points.size(); ++i)
+            (i ? cairo_line_to : cairo_move_to)(cr, p.points[i].x, p.points[i].y);
+          break;
+      }
+      cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+  }
+
+  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  for (const PlacedView &view : page.views) {
+    if (view.caption.empty()) continue;
+    cairo_set_font_size(cr, view.caption_height * kEmPerCapHeight * scale);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, view.caption.c_str(), &ext);
+    double x = (view.caption_at.x - b.x0) * scale;
+    double y = (b.y1 - view.caption_at.y) * scale;
+    cairo_move_to(cr, x - ext.x_bearing - ext.width / 2, y);
+    cairo_show_text(cr, view.caption.c_str());
+  }
+}
+
+cairo_status_t append_bytes(void *closure, const unsigned char *data, unsigned int length) {
+  static_cast<std::string *>(closure)->append(reinterpret_cast<const char *>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+bool cairo_failed(cairo_status_t status, std::string *error) {
+  if (status == CAIRO_STATUS_SUCCESS) return false;
+  if (error) *error = cairo_status_to_string(status);
+  return true;
+}
+
+class PngWriter : public Writer {
+ public:
+  Format format() const override { return Format::Png; }
+  bool render(const Page &page, std::string *out, std::string *error) const override {
+    double w = page.bounds.width(), h = page.bounds.height();
+    double scale = std::min(kPngPixelsPerMm, kPngMaxSide / std::max(w, h));
+    int width = std::max(1, static_cast<int>(std::ceil(w * scale)));
+    int height = std::max(1, static_cast<int>(std::ceil(h * scale)));
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t *cr = cairo_create(surface);
+    draw_page(cr, page, scale, 1.0);
+    bool ok = !cairo_failed(cairo_status(cr), error);
+    cairo_destroy(cr);
+    out->clear();
+    if (ok)
+      ok = !cairo_failed(cairo_surface_write_to_png_stream(surface, append_bytes, out), error);
+    cairo_surface_destroy(surface);
+    return ok;
+  }
+};
+
+class PdfWriter : public Writer {
+ public:
+  Format format() const override { return Format::Pdf; }
+  bool render(const Page &page, std::string *out, std::string *error) const override {
+    double w = page.bounds.width(), h = page.bounds.height();
+    double scale = std::min(kPointsPerMm, kPdfMaxSide / std::max(w, h));
+    out->clear();
+    cairo_surface_t *surface =
+        cairo_pdf_surface_create_for_stream(append_bytes, out, w * scale, h * scale);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "partdraft");
+    cairo_t *cr = cairo_create(surface);
+    draw_page(cr, page, scale, 0);
+    bool ok = !cairo_failed(cairo_status(cr), error);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    if (ok) ok = !cairo_failed(cairo_surface_status(surface), error);
+    cairo_surface_destroy(surface);
+    return ok;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Writer> make_png_writer() { return std::make_unique<PngWriter>(); }
+std::unique_ptr<Writer> make_pdf_writer() { return std::make_unique<PdfWriter>(); }
+
+}  // namespace tqx::detail

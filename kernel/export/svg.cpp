@@ -1,0 +1,275 @@
+// SVG writer: size in mm with a viewBox in drawing units (1 unit = 1 mm), the
+// drawing in a group flipped so that y points up, one nested <g id=...> per set.
+#include <cmath>
+#include <numbers>
+
+#include "kernel/export/numbers.h"
+#include "kernel/export/writers.h"
+
+namespace tqx::detail {
+
+namespace {
+
+// Font size (em) of a caption whose capital letters are caption_height high.
+constexpr double kEmPerCapHeight = 1.4;
+
+const char *pen_class(Pen pen) {
+  static const char *names[3][2] = {{"visible wide", "visible narrow"},
+                                    {"hidden wide", "hidden narrow"},
+                                    {"center wide", "center narrow"}};
+  return names[static_cast<int>(pen.type)][static_cast<int>(pen.weight)];
+}
+
+std::string xml_escape(const std::string &utf8) {
+  std::string out;
+  for (char32_t cp : utf8_code_points(utf8)) {
+    switch (cp) {
+      case '<':
+        out += "&lt;";
+        continue;
+      case '>':
+        out += "&gt;";
+        continue;
+      case '&':
+        out += "&amp;";
+        continue;
+      case '"':
+        out += "&quot;";
+        continue;
+      default:
+        break;
+    }
+    // Characters XML does not allow are left out.
+    if ((cp < 0x20 && cp != '\t') || (cp >= 0xFFFE && cp <= 0xFFFF)) continue;
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "&#x%X;", static_cast<unsigned>(cp));
+      out += buf;
+    }
+  }
+  return out;
+}
+
+class SvgDocument {
+ public:
+  explicit SvgDocument(const Page &page) : page_(page) {}
+  std::string write();
+
+ private:
+  void num(double v) { append_number(out_, v); }
+  void attr(const char *name, double v) {
+    out_ += ' ';
+    out_ += name;
+    out_ += "=\"";
+    num(v);
+    out_ += '"';
+  }
+  void indent() { out_.append(2 * depth_, ' '); }
+  void style(Pen pen);
+  void prim(const Prim &p);
+  void set(int view, int s);
+
+  const Page &page_;
+  std::string out_;
+  int depth_ = 0;
+  std::vector<SetTree> trees_;
+  std::vector<std::vector<std::string>> ids_;  // per view and set
+};
+
+void SvgDocument::style(Pen pen) {
+  out_ += " class=\"";
+  out_ += pen_class(pen);
+  out_ += '"';
+  attr("stroke-width", line_width_mm(pen.weight));
+  const std::vector<double> &dashes = dash_pattern_mm(pen.type);
+  if (!dashes.empty()) {
+    out_ += " stroke-dasharray=\"";
+    for (std::size_t i = 0; i < dashes.size(); ++i) {
+      if (i) out_ += ' ';
+      num(dashes[i]);
+    }
+    out_ += '"';
+  }
+}
+
+void SvgDocument::prim(const Prim &p) {
+  indent();
+  switch (p.kind) {
+    case Prim::Kind::Point:
+      // A dot as wide as a wide line.
+      out_ += "<circle";
+      attr("cx", p.a.x);
+      attr("cy", p.a.y);
+      attr("r", line_width_mm(LineWeight::Wide) / 2);
+      out_ += " class=\"point\" fill=\"#000\" stroke=\"none\"/>\n";
+      return;
+    case Prim::Kind::Line:
+      out_ += "<line";
+      attr("x1", p.a.x);
+      attr("y1", p.a.y);
+      attr("x2", p.b.x);
+      attr("y2", p.b.y);
+      break;
+    case Prim::Kind::Circle:
+      out_ += "<circle";
+      attr("cx", p.c.x);
+      attr("cy", p.c.y);
+      attr("r", p.r);
+      break;
+    case Prim::Kind::Arc: {
+      // Counter-clockwise in y-up coordinates is the positive sweep; arcs
+      // longer than a half turn are drawn in two halves so that neither end
+      // point pair is ambiguous.
+      int pieces = p.sweep > std::numbers::pi ? 2 : 1;
+      out_ += "<path d=\"M";
+      num(p.a.x);
+      out_ += ' ';
+      num(p.a.y);
+      for (int k = 1; k <= pieces; ++k) {
+        double t = p.start + p.sweep * k / pieces;
+        Point2 q = k == pieces ? p.b : Point2{p.c.x + p.r * std::cos(t), p.c.y + p.r * std::sin(t)};
+        out_ += " A";
+        num(p.r);
+        out_ += ' ';
+        num(p.r);
+        out_ += " 0 0 1 ";
+        num(q.x);
+        out_ += ' ';
+        num(q.y);
+      }
+      out_ += '"';
+      break;
+    }
+    case Prim::Kind::Polyline:
+      out_ += "<polyline points=\"";
+      for (std::size_t i = 0; i < p.points.size(); ++i) {
+        if (i) out_ += ' ';
+        num(p.points[i].x);
+        out_ += ',';
+        num(p.points[i].y);
+      }
+      out_ += '"';
+      break;
+  }
+  style(p.pen);
+  out_ += "/>\n";
+}
+
+void SvgDocument::set(int view, int s) {
+  const Picture &pic = page_.views[view].picture;
+  const SetTree &tree = trees_[view];
+  indent();
+  out_ += "<g id=\"" + ids_[view][s] + "\" class=\"set\" data-name=\"" +
+          xml_escape(pic.sets[s].name) + "\">\n";
+  ++depth_;
+  for (int i : tree.prims[s]) prim(pic.prims[i]);
+  for (int child : tree.children[s]) set(view, child);
+  --depth_;
+  indent();
+  out_ += "</g>\n";
+}
+
+std::string SvgDocument::write() {
+  const Box &b = page_.bounds;
+  const int nviews = static_cast<int>(page_.views.size());
+  UniqueNames names;
+  names.take("drawing");
+  names.take("captions");
+  std::vector<std::string> view_ids(nviews);
+  bool wrapped = nviews > 1;
+  for (int v = 0; v < nviews; ++v) {
+    const PlacedView &pv = page_.views[v];
+    wrapped = wrapped || pv.dx != 0 || pv.dy != 0 || !pv.caption.empty();
+    view_ids[v] = names.take("view-" + std::to_string(v + 1));
+  }
+  trees_.resize(nviews);
+  ids_.resize(nviews);
+  for (int v = 0; v < nviews; ++v) {
+    const Picture &pic = page_.views[v].picture;
+    trees_[v] = set_tree(pic);
+    for (const PictureSet &s : pic.sets) ids_[v].push_back(names.take(xml_id(s.name)));
+  }
+
+  out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
+  out_ += " width=\"";
+  num(b.width());
+  out_ += "mm\" height=\"";
+  num(b.height());
+  out_ += "mm\" viewBox=\"";
+  num(b.x0);
+  out_ += ' ';
+  num(-b.y1);
+  out_ += ' ';
+  num(b.width());
+  out_ += ' ';
+  num(b.height());
+  out_ += "\">\n";
+  depth_ = 1;
+  indent();
+  out_ +=
+      "<g id=\"drawing\" transform=\"scale(1,-1)\" fill=\"none\" stroke=\"#000\" "
+      "stroke-linecap=\"butt\" stroke-linejoin=\"round\">\n";
+  ++depth_;
+  for (int v = 0; v < nviews; ++v) {
+    const PlacedView &pv = page_.views[v];
+    if (wrapped) {
+      indent();
+      out_ += "<g id=\"" + view_ids[v] + "\" class=\"view\" transform=\"translate(";
+      num(pv.dx);
+      out_ += ',';
+      num(pv.dy);
+      out_ += ")\">\n";
+      ++depth_;
+    }
+    for (int i : trees_[v].top_prims) prim(pv.picture.prims[i]);
+    for (int s : trees_[v].roots) set(v, s);
+    if (wrapped) {
+      --depth_;
+      indent();
+      out_ += "</g>\n";
+    }
+  }
+  --depth_;
+  indent();
+  out_ += "</g>\n";
+
+  bool captions = false;
+  for (const PlacedView &pv : page_.views) captions = captions || !pv.caption.empty();
+  if (captions) {
+    indent();
+    out_ += "<g id=\"captions\" font-family=\"sans-serif\" text-anchor=\"middle\" fill=\"#000\">\n";
+    ++depth_;
+    for (const PlacedView &pv : page_.views) {
+      if (pv.caption.empty()) continue;
+      indent();
+      out_ += "<text";
+      attr("x", pv.caption_at.x);
+      attr("y", -pv.caption_at.y);  // outside the flipped group
+      attr("font-size", pv.caption_height * kEmPerCapHeight);
+      out_ += ">" + xml_escape(pv.caption) + "</text>\n";
+    }
+    --depth_;
+    indent();
+    out_ += "</g>\n";
+  }
+  out_ += "</svg>\n";
+  return out_;
+}
+
+class SvgWriter : public Writer {
+ public:
+  Format format() const override { return Format::Svg; }
+  bool render(const Page &page, std::string *out, std::string *) const override {
+    *out = SvgDocument(page).write();
+    return true;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Writer> make_svg_writer() { return std::make_unique<SvgWriter>(); }
+
+}  // namespace tqx::detail
