@@ -10,10 +10,8 @@ extern "C" {
 
 /* count features of the given width on a circle of the given diameter, the
  * first at the start angle (degrees) */
-int tq0502_(const double *count, const double *start, const double *diameter,
-            const double *width);
-int tq0503_(const double *count, const double *start, const double *diameter,
-            const double *width);
+int tq0502_(const double *count, const double *start, const double *diameter, const double *width);
+int tq0503_(const double *count, const double *start, const double *diameter, const double *width);
 /* a tool symbol of the given size */
 int tq0510_(const double *size);
 

@@ -28,18 +28,20 @@ struct Style {
 //  Vector: anchor a, direction b
 //  Line:   from a to b
 //  Arc:    centre c, radius r, unit axis n, begin a, end b; runs counter-clockwise
-//          about n from a to b
-//  Circle: centre c, radius r, unit axis n; a is its begin/end point
+//          about n from a to b, through the angle sweep (radians, 0 ... 2 pi;
+//          0 for an arc used up by trimming)
+//  Circle: centre c, radius r, unit axis n; a (= b) is its begin/end point
 struct Shape {
   Kind kind = Kind::Empty;
   Vec3 a, b, c, n{0, 0, 1};
   double r = 0;
+  double sweep = 0;
 };
 
 // One drawable, permanent leaf entity of the drawing (groups are expanded).
 struct DrawnEntity {
-  int handle = 0;        // the kernel handle of the entity (or of its copy in a silhouette)
-  int set = -1;          // index into Drawing::sets of the set it was fixed into (-1: none open)
+  int handle = 0;           // the kernel handle of the entity (or of its copy in a silhouette)
+  int set = -1;             // index into Drawing::sets of the set it was fixed into (-1: none open)
   bool silhouette = false;  // geometry copied into a silhouette (drawn over the outline)
   Shape shape;
   Style style;
@@ -95,6 +97,6 @@ Kind kind_of(int handle);
 Shape shape_of(int handle);  // in world coordinates
 bool is_permanent(int handle);
 std::vector<int> members_of(int handle);  // groups and silhouettes
-std::size_t live_entities();  // for memory checks
+std::size_t live_entities();              // for memory checks
 
 }  // namespace tqk

@@ -1,0 +1,147 @@
+// partdraft: draws a part from a parameter file through the generator library
+// and our drafting kernel, and writes the drawing and the call trace.
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/entries.h"
+#include "cli/output.h"
+#include "cli/params.h"
+#include "kernel/export/export.h"
+#include "kernel/kernel.h"
+
+namespace {
+
+int usage_error(const std::vector<std::string> &errors) {
+  for (const auto &e : errors) std::cerr << "partdraft: " << e << "\n";
+  return 2;
+}
+
+// Runs the call into the library on a fresh kernel; returns the entry's status
+// (0 for routines without one). Kernel warnings go to standard error.
+int run_call(const cli::Call &call, bool trace) {
+  tqk::reset();
+  tqk::set_tracing(trace);
+  std::fflush(stdout);
+  int status = 0;
+  if (call.entry->kind == cli::EntryKind::inputs)
+    cli::call_inputs(*call.entry, call.d);
+  else
+    status = cli::call_selector(*call.entry, call.code, call.text, call.block);
+  std::fflush(stdout);
+  for (const auto &w : tqk::warnings())
+    std::cerr << "partdraft: kernel warning: " << w.routine << ": " << w.argument << ": "
+              << w.reason << "\n";
+  if (status != 0)
+    std::cerr << fmt::format("partdraft: {} with code {} returned status {}: {}\n",
+                             call.entry->name, call.code, status, cli::status_meaning(status));
+  return status;
+}
+
+int draw(const std::string &params, std::optional<int> code, const std::vector<std::string> &outs,
+         const std::string &trace_path) {
+  std::vector<std::string> errors;
+  const cli::Call call = cli::read_params(params, code, errors);
+  for (const auto &o : outs) cli::check_output_path(o, true, errors);
+  if (!trace_path.empty()) cli::check_output_path(trace_path, false, errors);
+  if (!errors.empty()) return usage_error(errors);
+
+  const int status = run_call(call, !trace_path.empty());
+  bool written = true;
+  std::string error;
+  if (!trace_path.empty() && !tqx::write_file_atomically(trace_path, tqk::trace_text(), &error)) {
+    std::cerr << "partdraft: " << error << "\n";
+    written = false;
+  }
+  const tqk::Drawing drawing = tqk::drawing();
+  for (const auto &o : outs) {
+    if (!tqx::write_drawing(drawing, o, &error)) {
+      std::cerr << "partdraft: " << error << "\n";
+      written = false;
+    }
+  }
+  if (!written) return 2;
+  return status == 0 ? 0 : 1;
+}
+
+int sheet(const std::string &params, const std::vector<std::string> &outs) {
+  std::vector<std::string> errors;
+  cli::Call call = cli::read_params(params, std::nullopt, errors);
+  if (call.entry && call.entry->kind == cli::EntryKind::inputs)
+    errors.push_back(
+        fmt::format("a sheet shows the six views of a selector or BRF005; {} draws only one view",
+                    call.entry->name));
+  if (outs.empty()) errors.push_back("give at least one output with -o");
+  for (const auto &o : outs) cli::check_output_path(o, true, errors);
+  if (!errors.empty()) return usage_error(errors);
+
+  std::vector<tqx::SheetView> views;
+  int worst = 0;
+  for (int code : {21, 31, 41, 51, 61, 71}) {
+    call.code = code;
+    const int status = run_call(call, false);
+    if (status != 0) worst = 1;
+    views.push_back({tqk::drawing(), cli::view_caption(call.entry->name, code)});
+  }
+  bool written = true;
+  for (const auto &o : outs) {
+    std::string error;
+    if (!tqx::write_sheet(views, o, &error)) {
+      std::cerr << "partdraft: " << error << "\n";
+      written = false;
+    }
+  }
+  if (!written) return 2;
+  return worst;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  CLI::App app{
+      "partdraft: parametric drawings of mechanical parts.\n"
+      "Draws views from a parameter file (JSON: entry, code, text, R or d) through the\n"
+      "generator library and writes the drawing (DXF, SVG, PNG, PDF) and the kernel call trace.",
+      "partdraft"};
+  app.require_subcommand(1);
+
+  std::string params, trace_path;
+  std::optional<int> code;
+  std::vector<std::string> outs;
+  CLI::App *draw_cmd = app.add_subcommand(
+      "draw",
+      "Draw the view of a parameter file. Exit status: 0 drawn; 1 the entry returned a "
+      "non-zero status (outputs still written); 2 usage or parameter-file error (nothing "
+      "written).");
+  draw_cmd->add_option("PARAMS", params, "parameter file (JSON)")->required();
+  draw_cmd->add_option("--code", code, "variant code, overrides \"code\" of the file");
+  draw_cmd->add_option("-o,--output", outs,
+                       "write the drawing; the format follows the extension: .dxf .svg .png .pdf "
+                       "(may be given several times)");
+  draw_cmd->add_option("--trace", trace_path, "write the trace of every kernel call to this file");
+
+  std::string sheet_params;
+  std::vector<std::string> sheet_outs;
+  CLI::App *sheet_cmd = app.add_subcommand(
+      "sheet",
+      "Draw all six views (codes 21 ... 71) of the parameter file's entry on one sheet, each "
+      "with a caption. Exit status as for draw.");
+  sheet_cmd->add_option("PARAMS", sheet_params, "parameter file of a selector or BRF005")
+      ->required();
+  sheet_cmd->add_option("-o,--output", sheet_outs, "sheet file: .dxf .svg .png .pdf")->required();
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError &e) {
+    const int rc = app.exit(e);
+    return rc == 0 ? 0 : 2;
+  }
+  if (*draw_cmd) return draw(params, code, outs, trace_path);
+  if (*sheet_cmd) return sheet(sheet_params, sheet_outs);
+  return 2;
+}

@@ -1,0 +1,29 @@
+#include "entry/text.h"
+
+namespace tq {
+
+void text_copy(char *dst, const char *src, int dlen, int slen) {
+  int i = 0;
+  for (; i < dlen && i < slen; ++i) dst[i] = src[i];
+  for (; i < dlen; ++i) dst[i] = ' ';
+}
+
+int text_compare(const char *a, const char *b, int la, int lb) {
+  const int common = la < lb ? la : lb;
+  for (int i = 0; i < common; ++i) {
+    const int ca = static_cast<signed char>(a[i]);
+    const int cb = static_cast<signed char>(b[i]);
+    if (ca != cb) return ca - cb;
+  }
+  for (int i = common; i < la; ++i) {
+    const int c = static_cast<signed char>(a[i]);
+    if (c != ' ') return c - ' ';
+  }
+  for (int i = common; i < lb; ++i) {
+    const int c = static_cast<signed char>(b[i]);
+    if (c != ' ') return ' ' - c;
+  }
+  return 0;
+}
+
+}  // namespace tq
