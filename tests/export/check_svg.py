@@ -42,10 +42,12 @@ def walk(elem, parent_set, sets, classes):
                 walk(child, parent_set, sets, classes)
             continue
         cls = child.get("class")
-        if tag == "text" or cls == "point" or cls is None:
+        if tag == "text" or cls is None:
             continue
-        classes[cls] += 1
-        kind, weight = cls.split()
+        kind, weight, *point = cls.split()
+        classes[f"{kind} {weight}"] += 1
+        if point:  # a dot: filled, not stroked
+            continue
         if float(child.get("stroke-width")) != WIDTHS[weight]:
             fault(f"{tag} {cls}: stroke-width {child.get('stroke-width')}")
         dash = child.get("stroke-dasharray")
