@@ -2,6 +2,7 @@
 // set), rendered by LibreCAD, and the numbers in the file itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -204,11 +205,90 @@ TEST(ExportDxf, LibreCadRendersDrawingAndSheet) {
                            "part.dxf sheet.dxf",
                        &out);
   EXPECT_EQ(rc, 0) << out;
-  for (const char *name : {"out/part.pdf", "out/sheet.pdf"}) {
-    std::string pdf = tqtest::read_file(dir / name);
+  for (const char *name : {"part", "sheet"}) {
+    std::string pdf = tqtest::read_file(dir / ("out/" + std::string(name) + ".pdf"));
     EXPECT_GT(pdf.size(), 1000u) << name << "\n" << out;
     EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u) << name;
+    if (!tqtest::have_program("pdftoppm")) continue;
+    // Something is drawn on the page.
+    ASSERT_EQ(tqtest::run("cd " + shell_quoted(dir.path()) +
+                              " && pdftoppm -png -r 50 -singlefile out/" + name + ".pdf " + name,
+                          &out),
+              0)
+        << out;
+    tqtest::PngImage img(dir / (std::string(name) + ".png"));
+    ASSERT_TRUE(img.ok()) << name;
+    int dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) dark += img.brightness(x, y) < 128;
+    EXPECT_GT(dark, 500) << name;
   }
+}
+
+// Runs of dark pixels along a row (gaps of one pixel bridged).
+std::vector<int> dark_runs(const tqtest::PngImage &img, int y) {
+  std::vector<int> runs;
+  int gap = 2;  // white pixels since the last dark one
+  for (int x = 0; x < img.width(); ++x) {
+    if (img.brightness(x, y) >= 128) {
+      ++gap;
+      continue;
+    }
+    if (gap > 1)
+      runs.push_back(1);
+    else
+      runs.back() += gap + 1;
+    gap = 0;
+  }
+  return runs;
+}
+
+// LibreCAD shows the hidden layer dashed and the centre layer dash-dotted: three
+// long lines (centre on top, hidden, visible) rendered and scanned along.
+TEST(ExportDxf, LibreCadShowsDashedAndDashDotLines) {
+  if (!tqtest::have_program("librecad")) GTEST_SKIP() << "librecad not installed";
+  if (!tqtest::have_program("pdftoppm")) GTEST_SKIP() << "pdftoppm (poppler-utils) not installed";
+  DrawingBuilder b;
+  b.style(1, 1);
+  b.line(0, 0, 200, 0);
+  b.style(4, 2);
+  b.line(0, 20, 200, 20);
+  b.style(5, 2);
+  b.line(0, 40, 200, 40);
+  ScratchDir dir;
+  write_dxf(dir, "lines.dxf", b.d);
+  std::string out;
+  ASSERT_EQ(
+      tqtest::run("cd " + shell_quoted(dir.path()) +
+                      " && QT_QPA_PLATFORM=offscreen timeout 60 librecad dxf2pdf -a -t out "
+                      "lines.dxf && pdftoppm -png -gray -r 100 -singlefile out/lines.pdf lines",
+                  &out),
+      0)
+      << out;
+  tqtest::PngImage img(dir / "lines.png");
+  ASSERT_TRUE(img.ok());
+  // Bands of rows with many dark pixels; in each, the row with the most.
+  std::vector<int> rows;
+  int best = -1, best_count = 0;
+  for (int y = 0; y <= img.height(); ++y) {
+    int count = 0;
+    for (int x = 0; y < img.height() && x < img.width(); ++x) count += img.brightness(x, y) < 128;
+    if (count > img.width() / 4) {
+      if (count > best_count) best = y, best_count = count;
+    } else if (best >= 0) {
+      rows.push_back(best);
+      best = -1;
+      best_count = 0;
+    }
+  }
+  ASSERT_EQ(rows.size(), 3u) << "expected three lines";
+  std::vector<int> center = dark_runs(img, rows[0]), hidden = dark_runs(img, rows[1]),
+                   visible = dark_runs(img, rows[2]);
+  EXPECT_EQ(visible.size(), 1u) << "the visible line is continuous";
+  EXPECT_GE(hidden.size(), 6u) << "the hidden line is dashed";
+  ASSERT_GE(center.size(), 6u) << "the centre line is broken";
+  auto [shortest, longest] = std::minmax_element(center.begin() + 1, center.end() - 1);
+  EXPECT_GT(*longest, 2 * *shortest) << "the centre line has long dashes and short marks";
 }
 
 }  // namespace
