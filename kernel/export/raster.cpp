@@ -143,6 +143,7 @@ class PdfWriter : public Writer {
 // caption font, loses a few hundred bytes of its own once per process. The
 // loss is inside fontconfig, not ours, so it is not reported.
 extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char *__lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 std::unique_ptr<Writer> make_png_writer() { return std::make_unique<PngWriter>(); }
