@@ -547,6 +547,92 @@ TEST_F(SecondHousing, InnerContourMatchesThePlanAndSideOutlines) {
   EXPECT_NEAR(plan[9].x, side[11].x, 1e-9);
 }
 
+// The views agree on the part: the same stations along the axis in the side
+// and plan views, the same widths and heights in the plan, side and end views,
+// and the boss seen from the end, from above and from the back in one place.
+TEST_F(SecondHousing, ViewsAgreeOnStationsWidthsAndBoss) {
+  const auto side = points(draw(tq::tq2842));
+  const auto back = points(draw(tq::tq2847));
+  const auto plan = points(draw(tq::tq2843));
+  const auto recess = points(draw(tq::tq2846));
+  const auto end = points(draw(tq::tq2844));
+  auto P = [](const std::vector<tqk::Vec3> &v, int k) { return v[k - 1]; };
+  // Stations: flange part end, foot band, disc boss, step under the disc.
+  EXPECT_DOUBLE_EQ(P(side, 5).x, P(plan, 6).x);
+  EXPECT_DOUBLE_EQ(P(side, 14).x, P(plan, 8).x);
+  EXPECT_DOUBLE_EQ(P(side, 13).x, P(plan, 9).x);
+  EXPECT_DOUBLE_EQ(P(side, 6).x, P(plan, 11).x);
+  EXPECT_DOUBLE_EQ(P(side, 10).x, P(recess, 26).x);
+  // Widths: body and foot band in plan and end view; heights in side and end view.
+  EXPECT_DOUBLE_EQ(P(plan, 6).y, P(end, 24).x);
+  EXPECT_DOUBLE_EQ(P(plan, 8).y, P(end, 4).x);
+  EXPECT_DOUBLE_EQ(P(side, 5).y, P(end, 4).y);
+  EXPECT_DOUBLE_EQ(P(side, 13).y, P(end, 5).y);
+  EXPECT_DOUBLE_EQ(P(side, 16).y, P(end, 35).y);
+  // The first boss: centre (d40, -d39) in the end view, across the axis at
+  // -d40 in the plan view, at -d39 in the back side view, with one length.
+  EXPECT_DOUBLE_EQ((P(plan, 15).y + P(plan, 17).y) / 2, -P(end, 23).x);
+  EXPECT_DOUBLE_EQ((P(back, 37).y + P(back, 39).y) / 2, P(end, 23).y);
+  EXPECT_DOUBLE_EQ(P(back, 38).x, P(plan, 16).x);
+}
+
+// Points that carry a dimension's meaning on their own: each lies where the
+// dimension puts it (corners, edges, centres and ends named by the inputs).
+TEST_F(SecondHousing, PointsWhereTheDimensionsPutThem) {
+  const double draft = sind(1.5) * cosd(1.5);  // rise per unit length of the cast faces
+  const double top = cosd(d[33]) * (d[50] / 2 + d[52]);
+  const struct {
+    const char *what;
+    int (*draw)(const double *);
+    int point;  // k of Pk
+    double x, y;
+  } cases[] = {
+      {"side: flange top rising with the draft", tq::tq2842, 4, d[7] - d[8],
+       top + (d[7] - d[8]) * draft},
+      {"side: underside at the foot band, falling with the draft", tq::tq2842, 15, d[7] - d[10],
+       -d[28] - (d[7] - d[8]) * draft},
+      {"plan: body widening with the draft up to the foot band", tq::tq2843, 7, d[7] - d[10],
+       d[19] / 2 + (d[8] - d[10]) * draft},
+      {"side: step down to d4 at the disc boss", tq::tq2842, 7, d[7] - d[13], d[4]},
+      {"side: underside behind the disc boss", tq::tq2842, 11, d[7] - d[12], -d[14]},
+      {"side: underside of the flange part", tq::tq2842, 16, d[7] - d[8], -d[28]},
+      {"side: first boss corner", tq::tq2842, 17, d[7] - d[8], -d[39] - d[47]},
+      {"side: first boss end", tq::tq2842, 18, d[7] - d[65], -d[39] - d[47]},
+      {"side: inner edge below the boss start", tq::tq2842, 23, d[7] - d[13], d[6] - d[18]},
+      {"side: inner edge at the step", tq::tq2842, 24, d[7] - d[12], d[6] - d[17]},
+      {"side: recess line at the disc rim", tq::tq2842, 31, d[7] - d[67], -d[2] - d[64] / 2},
+      {"side: first boss bore", tq::tq2842, 33, 0, d[46] / 2 - d[39]},
+      {"side: edge between flange part and foot", tq::tq2842, 36, d[7] - d[8] + 1,
+       d[54] / 4 - d[38]},
+      {"back: second boss bore", tq::tq2847, 31, 0, d[45] / 2 - d[30]},
+      {"back: second boss end", tq::tq2847, 32, d[7] - d[69], d[45] / 2 - d[30]},
+      {"back: pocket", tq::tq2847, 42, d[7] - d[8] - d[22], d[31] - d[20] / 2},
+      {"plan: body width at the disc boss", tq::tq2843, 11, d[7] - d[13], d[25] / 2},
+      {"plan: disc at the far face", tq::tq2843, 13, d[7], d[64] / 2},
+      {"plan: second boss, edge reaching d71 beyond", tq::tq2843, 19, d[7] - d[8],
+       d[41] + d[43] + d[71]},
+      {"plan: second boss end", tq::tq2843, 21, d[7] - d[69], d[41] + d[43]},
+      {"plan: far end of the cover arc", tq::tq2843, 29, d[7] - d[23] + d[27], d[26]},
+      {"plan: pocket", tq::tq2843, 34, d[7] - d[8] - d[22], d[32] - d[20] / 2},
+      {"recess plan: first boss across the axis", tq::tq2846, 14, d[7] - d[8],
+       d[40] + d[47] + d[71]},
+      {"recess plan: second boss across the axis", tq::tq2846, 20, d[7] - d[8],
+       -d[41] - d[43] - d[71]},
+      {"recess plan: recess", tq::tq2846, 40, d[7] - d[67], d[63]},
+      {"end: pocket circle centre", tq::tq2844, 21, -d[32], d[31]},
+      {"end: second boss centre", tq::tq2844, 22, -d[41], -d[30]},
+      {"end: first boss centre", tq::tq2844, 23, d[40], -d[39]},
+      {"end: side edge at the top", tq::tq2844, 31, d[19] / 2, d[6]},
+      {"end: flat bottom edge", tq::tq2844, 34, d[42] / 2, -d[28]},
+      {"end without flange: notch", tq::tq2845, 22, -d[63], -d[64] / 2},
+  };
+  for (const auto &c : cases) {
+    const tqk::Vec3 p = points(draw(c.draw))[c.point - 1];
+    EXPECT_NEAR(p.x, c.x, 1e-9) << c.what;
+    EXPECT_NEAR(p.y, c.y, 1e-9) << c.what;
+  }
+}
+
 // The slot corners lie on the disc and on the slot-bottom circle, about the
 // lower axis in the end view and about the main axis, one unit in front, in
 // the end view without flange.
