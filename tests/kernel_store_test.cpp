@@ -102,6 +102,28 @@ TEST_F(KernelStore, FixingGroupsFixesMembersOnceInCallOrder) {
   EXPECT_EQ(d.entities[2].handle, L2);
 }
 
+TEST_F(KernelStore, DeeplyNestedGroupsAreFixedAndCopiedWithoutRecursion) {
+  tqk::set_tracing(false);
+  H G = lin2pt(pntcab(0, 0), pntcab(1, 0));
+  for (int k = 0; k < 300000; ++k) G = grpgen({G});
+  H K = dupmov(G, vecgen(pntcab(0, 0), pntcab(0, 1)));
+  fixent({G, K});
+  EXPECT_EQ(tqk::drawing().entities.size(), 2u);
+}
+
+TEST_F(KernelStore, AGroupThatContainsItselfIsHandledOnce) {
+  H G = grpbgn();
+  H L = lin2pt(pntcab(0, 0), pntcab(1, 0));
+  H G2 = grpgen({G, L});  // joins G, which it contains
+  grpend(G);
+  H M = mirgen(G2, lin2pt(pntcab(5, -1), pntcab(5, 1)));
+  fixent({M, G});
+  int lines = 0;
+  for (const tqk::DrawnEntity &e : tqk::drawing().entities)
+    lines += e.shape.kind == tqk::Kind::Line;
+  EXPECT_EQ(lines, 2);  // L and its mirror copy, once each
+}
+
 TEST_F(KernelStore, GroupBracketCollectsEntitiesMadeInside) {
   H G = grpbgn();
   H P1 = pntcab(0, 0);
