@@ -87,6 +87,24 @@ TEST_F(KernelStore, SetsNestAndCloseOnlyUnderTheirFullName) {
   EXPECT_EQ(d.entities[0].set, 1);
 }
 
+TEST_F(KernelStore, MembershipIsDecidedWhenFixingNotWhenMaking) {
+  H L = lin2pt(pntcab(0, 0), pntcab(1, 0));  // a symbol makes its geometry first
+  setbgn("TQ0601");
+  fixent({L});
+  setend("TQ0601");
+  const tqk::Drawing d = tqk::drawing();
+  ASSERT_EQ(d.entities.size(), 1u);
+  EXPECT_EQ(d.sets[static_cast<std::size_t>(d.entities[0].set)].name, "TQ0601");
+}
+
+TEST_F(KernelStore, GroupsLeaveOutHandlesNeverMadeWithAWarning) {
+  H L = lin2pt(pntcab(0, 0), pntcab(1, 0));
+  tqk::clear_warnings();
+  H G = grpgen({L, 987654, -1});
+  EXPECT_EQ(tqk::members_of(G), std::vector<int>{L});
+  EXPECT_EQ(tqk::warnings().size(), 2u);
+}
+
 TEST_F(KernelStore, FixingGroupsFixesMembersOnceInCallOrder) {
   setbgn("TQ2810");
   H P1 = pntcab(0, 0), P2 = pntcab(1, 0), P3 = pntcab(1, 1);
