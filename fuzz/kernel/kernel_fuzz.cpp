@@ -249,6 +249,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       }
     }
     if (h != 0) keep(h);
+    // deep copies of groups of copies double in size; keep runs small
+    if (tqk::live_entities() > 20000) break;
     if (tqk::open_set_depth() < 0 || tqk::frame_depth() < 0 || tqk::frame_depth() > 256)
       std::abort();
   }
