@@ -770,10 +770,11 @@ int refpos(const int *i1, const int *i2, const int *i3, const double *dx, const 
     if (inverse) {
       const Move &top = st.frames.back().move;
       for (int k = 0; k < 3 && inverse; ++k)
-        inverse = std::fabs(top.d[k] + mv.d[k]) <= 1e-12 * std::max(1.0, std::fabs(top.d[k]));
+        inverse =
+            std::fabs(top.d[k] + mv.d[k]) <= tol::kUndoLength * std::max(1.0, std::fabs(top.d[k]));
       for (int k = 3; k < 6 && inverse; ++k) {
         const double s = std::fabs(std::fmod(top.d[k] + mv.d[k], 360.0));
-        inverse = s <= 1e-9 || s >= 360.0 - 1e-9;
+        inverse = s <= tol::kUndoAngle || s >= 360.0 - tol::kUndoAngle;
       }
     }
     if (inverse) {
