@@ -133,6 +133,49 @@ void call_inputs(const EntryInfo &entry, const std::vector<double> &d) {
   }
 }
 
+std::string view_caption(std::string_view entry, int code) {
+  struct Views {
+    std::string_view entry;
+    const char *view[6];
+  };
+  static const Views kViews[] = {
+      {"tq9220_",
+       {"side view", "shaft, housing and base", "end view with slots", "end view with tool pattern",
+        "base view with pockets", "side view turned"}},
+      {"tq9222_",
+       {"side view", "housing profile", "end view with slots", "end view with tool pattern",
+        "profile with inner lines", "side view turned"}},
+      {"tq9224_",
+       {"side view", "side view", "end view", "end view", "side view", "side view turned"}},
+      {"tq9225_",
+       {"side view", "side view", "end view", "end view", "side view", "side view turned"}},
+      {"tq9227_",
+       {"side view", "side view", "end view with rib ring", "hole circle", "side view",
+        "side view"}},
+      {"tq9301_",
+       {"side view", "plan view with ribs", "end view, body side", "end view, flange side",
+        "plan view without ribs", "side view mirrored"}},
+      {"tq9302_",
+       {"side view", "plan view with ribs", "end view, body side", "end view, flange side",
+        "plan view with housing feature", "side view mirrored"}},
+      {"tq9304_",
+       {"side view", "plan view", "end view", "end view without flange",
+        "plan view with slotted foot", "side view turned"}},
+      {"tq9305_",
+       {"side view", "plan view", "end view", "end view without flange", "plan view with recess",
+        "side view turned"}},
+      {"BRF005",
+       {"side view", "side view", "end view", "end view", "side view", "side view, left"}},
+  };
+  static constexpr int kCodes[6] = {21, 31, 41, 51, 61, 71};
+  for (const Views &v : kViews)
+    if (v.entry == entry)
+      for (int i = 0; i < 6; ++i)
+        if (kCodes[i] == code)
+          return std::string(entry) + " " + std::to_string(code) + ": " + v.view[i];
+  return std::string(entry) + " " + std::to_string(code);
+}
+
 std::string status_meaning(int status) {
   switch (status) {
     case 0:

@@ -27,6 +27,9 @@ int call_selector(const EntryInfo &entry, int code, const std::string (&text)[3]
 // Calls an exported wrapper or generator with inputs d1 ... dN.
 void call_inputs(const EntryInfo &entry, const std::vector<double> &d);
 
+// Caption of a view on a sheet: the entry, the code and what the view shows.
+std::string view_caption(std::string_view entry, int code);
+
 // What a status means.
 std::string status_meaning(int status);
 

@@ -4,7 +4,6 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -13,20 +12,21 @@
 #include "cli/entries.h"
 #include "cli/output.h"
 #include "cli/params.h"
+#include "kernel/export/export.h"
 #include "kernel/kernel.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 int usage_error(const std::vector<std::string> &errors) {
   for (const auto &e : errors) std::cerr << "partdraft: " << e << "\n";
   return 2;
 }
 
-// Runs the call into the library; returns the entry's status (0 for routines
-// without one).
-int run_call(const cli::Call &call) {
+// Runs the call into the library on a fresh kernel; returns the entry's status
+// (0 for routines without one). Kernel warnings go to standard error.
+int run_call(const cli::Call &call, bool trace) {
+  tqk::reset();
+  tqk::set_tracing(trace);
   std::fflush(stdout);
   int status = 0;
   if (call.entry->kind == cli::EntryKind::inputs)
@@ -34,49 +34,70 @@ int run_call(const cli::Call &call) {
   else
     status = cli::call_selector(*call.entry, call.code, call.text, call.block);
   std::fflush(stdout);
+  for (const auto &w : tqk::warnings())
+    std::cerr << "partdraft: kernel warning: " << w.routine << ": " << w.argument << ": "
+              << w.reason << "\n";
+  if (status != 0)
+    std::cerr << fmt::format("partdraft: {} with code {} returned status {}: {}\n",
+                             call.entry->name, call.code, status, cli::status_meaning(status));
   return status;
-}
-
-void report_warnings() {
-  const auto &w = tqk::warnings();
-  for (const auto &x : w)
-    std::cerr << "partdraft: kernel warning: " << x.routine << ": " << x.argument << ": "
-              << x.reason << "\n";
 }
 
 int draw(const std::string &params, std::optional<int> code, const std::vector<std::string> &outs,
          const std::string &trace_path) {
   std::vector<std::string> errors;
-  cli::Call call = cli::read_params(params, code, errors);
+  const cli::Call call = cli::read_params(params, code, errors);
   for (const auto &o : outs) cli::check_output_path(o, true, errors);
   if (!trace_path.empty()) cli::check_output_path(trace_path, false, errors);
   if (!errors.empty()) return usage_error(errors);
 
-  tqk::reset();
-  tqk::set_tracing(!trace_path.empty());
-  const int status = run_call(call);
-  report_warnings();
-
+  const int status = run_call(call, !trace_path.empty());
   bool written = true;
   std::string error;
-  if (!trace_path.empty() && !cli::write_text_file(trace_path, tqk::trace_text(), &error)) {
+  if (!trace_path.empty() && !tqx::write_file_atomically(trace_path, tqk::trace_text(), &error)) {
     std::cerr << "partdraft: " << error << "\n";
     written = false;
   }
-  if (!outs.empty()) {
-    const tqk::Drawing drawing = tqk::drawing();
-    for (const auto &o : outs) {
-      if (!cli::write_drawing(drawing, o, &error)) {
-        std::cerr << "partdraft: " << error << "\n";
-        written = false;
-      }
+  const tqk::Drawing drawing = tqk::drawing();
+  for (const auto &o : outs) {
+    if (!tqx::write_drawing(drawing, o, &error)) {
+      std::cerr << "partdraft: " << error << "\n";
+      written = false;
     }
   }
-  if (status != 0)
-    std::cerr << fmt::format("partdraft: {} returned status {}: {}\n", call.entry->name, status,
-                             cli::status_meaning(status));
   if (!written) return 2;
   return status == 0 ? 0 : 1;
+}
+
+int sheet(const std::string &params, const std::vector<std::string> &outs) {
+  std::vector<std::string> errors;
+  cli::Call call = cli::read_params(params, std::nullopt, errors);
+  if (call.entry && call.entry->kind == cli::EntryKind::inputs)
+    errors.push_back(
+        fmt::format("a sheet shows the six views of a selector or BRF005; {} draws only one view",
+                    call.entry->name));
+  if (outs.empty()) errors.push_back("give at least one output with -o");
+  for (const auto &o : outs) cli::check_output_path(o, true, errors);
+  if (!errors.empty()) return usage_error(errors);
+
+  std::vector<tqx::SheetView> views;
+  int worst = 0;
+  for (int code : {21, 31, 41, 51, 61, 71}) {
+    call.code = code;
+    const int status = run_call(call, false);
+    if (status != 0) worst = 1;
+    views.push_back({tqk::drawing(), cli::view_caption(call.entry->name, code)});
+  }
+  bool written = true;
+  for (const auto &o : outs) {
+    std::string error;
+    if (!tqx::write_sheet(views, o, &error)) {
+      std::cerr << "partdraft: " << error << "\n";
+      written = false;
+    }
+  }
+  if (!written) return 2;
+  return worst;
 }
 
 }  // namespace
@@ -84,7 +105,7 @@ int draw(const std::string &params, std::optional<int> code, const std::vector<s
 int main(int argc, char **argv) {
   CLI::App app{
       "partdraft: parametric drawings of mechanical parts.\n"
-      "Draws one view from a parameter file (JSON: entry, code, text, R or d) through the\n"
+      "Draws views from a parameter file (JSON: entry, code, text, R or d) through the\n"
       "generator library and writes the drawing (DXF, SVG, PNG, PDF) and the kernel call trace.",
       "partdraft"};
   app.require_subcommand(1);
@@ -94,8 +115,8 @@ int main(int argc, char **argv) {
   std::vector<std::string> outs;
   CLI::App *draw_cmd = app.add_subcommand(
       "draw",
-      "Draw the view of a parameter file. Exit status: 0 drawn, 1 the entry returned a "
-      "non-zero status (outputs still written), 2 usage or parameter-file error (nothing "
+      "Draw the view of a parameter file. Exit status: 0 drawn; 1 the entry returned a "
+      "non-zero status (outputs still written); 2 usage or parameter-file error (nothing "
       "written).");
   draw_cmd->add_option("PARAMS", params, "parameter file (JSON)")->required();
   draw_cmd->add_option("--code", code, "variant code, overrides \"code\" of the file");
@@ -104,6 +125,16 @@ int main(int argc, char **argv) {
                        "(may be given several times)");
   draw_cmd->add_option("--trace", trace_path, "write the trace of every kernel call to this file");
 
+  std::string sheet_params;
+  std::vector<std::string> sheet_outs;
+  CLI::App *sheet_cmd = app.add_subcommand(
+      "sheet",
+      "Draw all six views (codes 21 ... 71) of the parameter file's entry on one sheet, each "
+      "with a caption. Exit status as for draw.");
+  sheet_cmd->add_option("PARAMS", sheet_params, "parameter file of a selector or BRF005")
+      ->required();
+  sheet_cmd->add_option("-o,--output", sheet_outs, "sheet file: .dxf .svg .png .pdf")->required();
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError &e) {
@@ -111,5 +142,6 @@ int main(int argc, char **argv) {
     return rc == 0 ? 0 : 2;
   }
   if (*draw_cmd) return draw(params, code, outs, trace_path);
+  if (*sheet_cmd) return sheet(sheet_params, sheet_outs);
   return 2;
 }

@@ -1,36 +1,143 @@
-// Placeholder tool library: records the calls, draws nothing yet.
+// The tool library: ready-made features drawn through the drafting kernel at the
+// current reference position, each in a set of its own (TL0502, TL0503,
+// TL0510) inside whatever set the caller has open.
+//
+// The library leaves the kernel state it shares with the caller as it found
+// it: it styles its own entities by list instead of changing the current line
+// font and width, and it clears no temporaries (the caller's clrtmp removes its
+// construction points with the caller's).
 #include "drafting/toollib.h"
 
 #include <charconv>
-#include <string>
+#include <cmath>
+#include <string_view>
 
+#include "drafting/counts.h"
+#include "drafting/draft.h"
 #include "kernel/kernel.h"
 
 namespace {
-void record(const char *name, std::initializer_list<double> args) {
-  std::string line = name;
-  for (double v : args) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v == 0 ? 0.0 : v);
-    line += ' ';
-    line.append(buf, r.ptr);
+
+using dr::H;
+
+constexpr double kPi = 3.141592653589793;
+// Most features one pattern call draws.
+constexpr int kMaxFeatures = 1000;
+
+// The call line of the trace: the routine's name and its arguments as the
+// trace writes reals (shortest form that reads back, 0 for -0, nan for any
+// NaN).
+class CallLine {
+ public:
+  explicit CallLine(std::string_view name) { append(name); }
+  CallLine &operator<<(double v) {
+    append(" ");
+    if (std::isnan(v)) {
+      append("nan");
+    } else {
+      if (v == 0) v = 0.0;  // no negative zero
+      char buf[32];
+      auto r = std::to_chars(buf, buf + sizeof buf, v);
+      append(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+    }
+    return *this;
   }
-  tqk::trace_enter(line);
-  tqk::trace_leave();
+  std::string_view text() const { return {buf_, len_}; }
+
+ private:
+  void append(std::string_view s) {
+    for (char c : s)
+      if (len_ < sizeof buf_) buf_[len_++] = c;
+  }
+  char buf_[200];
+  std::size_t len_ = 0;
+};
+
+// A point with the drawing plane's normal at it, for circles about it.
+H normal_at(H P) {
+  H N = dr::pntcre(P, 0.0, 0.0, 1.0);
+  return dr::vecgen(P, N);
 }
+
+// Feature k of a pattern lies at start + k * 360 / count degrees on the circle.
+double feature_angle(double start, int k, int count) {
+  return (start + k * 360.0 / count) * kPi / 180;
+}
+
 }  // namespace
 
 extern "C" {
-int tq0502_(const double *c, const double *s, const double *d, const double *w) {
-  record("tq0502_", {*c, *s, *d, *w});
-  return 0;
-}
-int tq0503_(const double *c, const double *s, const double *d, const double *w) {
-  record("tq0503_", {*c, *s, *d, *w});
-  return 0;
-}
+
+// Tapped hole of nominal size: the core circle (wide) and the thread as a
+// three-quarter circle of the nominal diameter (narrow), open at the upper
+// right.
 int tq0510_(const double *size) {
-  record("tq0510_", {*size});
+  const double d = *size;
+  tqk::trace_enter((CallLine("tq0510_") << d).text());
+  dr::setbgn("TL0510");
+  H P1 = dr::pntcab(0, 0, 0);
+  H V1 = normal_at(P1);
+  H C1 = dr::cirrvc(0.85 * d / 2, V1);
+  H P3 = dr::pntcre(P1, 0, d / 2, 0);
+  H P4 = dr::pntcre(P1, d / 2, 0, 0);
+  H A1 = dr::arcr2p(d / 2, P3, P4, V1);
+  dr::fonent({C1, A1}, 1);
+  dr::wident({C1}, 1);
+  dr::wident({A1}, 2);
+  dr::fixent({C1, A1});
+  dr::setend("TL0510");
+  tqk::trace_leave();
   return 0;
 }
+
+// The features of a ring pattern: count holes of the given width (diameter)
+// with their centres on the circle of the given diameter.
+int tq0502_(const double *count, const double *start, const double *diameter, const double *width) {
+  tqk::trace_enter((CallLine("tq0502_") << *count << *start << *diameter << *width).text());
+  const int n = tq::guarded_count(*count, kMaxFeatures);
+  dr::setbgn("TL0502");
+  H P1 = dr::pntcab(0, 0, 0);
+  H holes[kMaxFeatures];
+  for (int k = 0; k < n; ++k) {
+    const double a = feature_angle(*start, k, n);
+    H P = dr::pntcre(P1, std::cos(a) * *diameter / 2, std::sin(a) * *diameter / 2, 0);
+    holes[k] = dr::cirrvc(*width / 2, normal_at(P));
+  }
+  if (n > 0) {
+    dr::fonent(dr::List(n, holes), 1);
+    dr::wident(dr::List(n, holes), 1);
+    dr::fixent(dr::List(n, holes));
+  }
+  dr::setend("TL0502");
+  tqk::trace_leave();
+  return 0;
 }
+
+// The centre lines of the same pattern: the pitch circle and, through each
+// feature, a radial centre line reaching a little beyond the feature.
+int tq0503_(const double *count, const double *start, const double *diameter, const double *width) {
+  tqk::trace_enter((CallLine("tq0503_") << *count << *start << *diameter << *width).text());
+  const int n = tq::guarded_count(*count, kMaxFeatures);
+  dr::setbgn("TL0503");
+  if (n > 0) {
+    H lines[kMaxFeatures + 1];
+    H P1 = dr::pntcab(0, 0, 0);
+    lines[0] = dr::cirrvc(*diameter / 2, normal_at(P1));
+    const double reach = 0.6 * *width;  // beyond the feature's edge on both sides
+    for (int k = 0; k < n; ++k) {
+      const double a = feature_angle(*start, k, n);
+      const double c = std::cos(a), s = std::sin(a);
+      H Pi = dr::pntcre(P1, c * (*diameter / 2 - reach), s * (*diameter / 2 - reach), 0);
+      H Po = dr::pntcre(P1, c * (*diameter / 2 + reach), s * (*diameter / 2 + reach), 0);
+      lines[k + 1] = dr::lin2pt(Pi, Po);
+    }
+    dr::fonent(dr::List(n + 1, lines), 5);
+    dr::wident(dr::List(n + 1, lines), 2);
+    dr::fixent(dr::List(n + 1, lines));
+  }
+  dr::setend("TL0503");
+  tqk::trace_leave();
+  return 0;
+}
+
+}  // extern "C"

@@ -1,0 +1,196 @@
+// End view of the second foot-mounted housing: the body with rounded lower
+// corners, the slotted disc on the lower axis, the wavy side edges with the
+// slanted bottom edge, the flange and boss circles, and in centre-line style
+// the bolt circle with its radial bolt-hole lines and two centre crosses.
+#include "drafting/symbols.h"
+#include "generators/generators.h"
+#include "generators/tq2842/family.h"
+
+namespace tq {
+
+using namespace housing2;
+using dr::H;
+
+namespace {
+// The wave chain with its closing edges: 2 arcs per pitch, then the upper arc,
+// the top segment and the three bottom lines.
+constexpr int kChain = 1000;
+constexpr int kClosing = 5;
+}  // namespace
+
+int tq2844(const double *d) {
+  dr::setbgn("TQ2844");
+  dr::fonent(1);
+  dr::wident(1);
+
+  const Disc disc(d);
+  const double q = disc.q, u = disc.u, w = disc.w;
+  const double c30 = cosd(30), s30 = sind(30);
+
+  // Points: main axis P1, disc centre P2 on the lower axis, circle normal V1.
+  H P1 = dr::pntcab(0, 0, 0);
+  H P2 = dr::pntcre(P1, 0, -d[2]);
+  H P3 = dr::pntcab(0, 0, 1);
+  H V1 = dr::vecgen(P1, P3);
+  H P4 = dr::pntcre(P1, d[3] / 2, d[6]);
+  H P5 = dr::pntcre(P1, d[3] / 2, -d[5]);
+  H P6 = dr::pntcre(P1, -d[3] / 2, -d[5]);
+  H P7 = dr::pntcre(P1, -d[3] / 2, d[6]);
+  H P8 = dr::pntcre(P2, 0, d[64] / 2);
+  H P9 = dr::pntcre(P2, sind(d[59] / 2) * d[64] / 2, cosd(d[59] / 2) * d[64] / 2);
+  H P10 = dr::pntcre(P2, sind(d[59]) * d[1] / 2, cosd(d[59]) * d[1] / 2);
+  H P11 = dr::pntcre(P2, cosd(90 - d[59]) * q - sind(d[59]) * d[60] / 2, u);
+  H P12 = dr::pntcre(P2, std::sqrt(d[64] * d[64] / 4 - u * u), u);
+  H P13 = dr::pntcre(P2, w, sind(90 - d[59]) * q - sind(d[59]) * d[60] / 2);
+  H P14 = dr::pntcre(P2, w, std::sqrt(d[64] * d[64] / 4 - w * w));
+  H P15 = dr::pntcre(P2, sind(90 - d[59] / 2) * d[64] / 2, cosd(90 - d[59] / 2) * d[64] / 2);
+  H P16 = dr::pntcre(P2, d[64] / 2, 0);
+  H P17 = dr::pntcre(P2, -d[3] / 2, 0);
+  H P18 = dr::pntcre(P2, d[3] / 2, 0);
+  H P19 = dr::pntcre(P2, 0, d[5]);
+  H P20 = dr::pntcre(P2, 0, -d[5]);
+  H P21 = dr::pntcre(P1, -d[32], d[31]);
+  H P22 = dr::pntcre(P1, -d[41], -d[30]);
+  H P23 = dr::pntcre(P1, d[40], -d[39]);
+  H P24 = dr::pntcre(P1, d[19] / 2, s30 * d[54] - d[38]);
+  H P25 = dr::pntcre(P24, -(d[54] - c30 * d[54]), -s30 * d[54]);
+  H P26 = dr::pntcre(P25, d[54] - c30 * d[54], -s30 * d[54]);
+  H P27 = dr::pntcre(P26, d[55] - c30 * d[55], -d[37] / 4);
+  H P28 = dr::pntcre(P27, -(d[55] - c30 * d[55]), -d[37] / 4);
+  H P29 = dr::pntcre(P28, -(d[55] - c30 * d[55]), -d[37] / 4);
+  H P30 = dr::pntcre(P29, d[55] - c30 * d[55], -d[37] / 4);
+  H P31 = dr::pntcre(P1, d[19] / 2, d[6]);
+  H P32 = dr::pntcre(P1, d[19] / 2, -d[5]);
+  H P33 = dr::pntcre(P1, d[19] / 2, tand(d[29]) * (d[19] / 2 - d[42] / 2) - d[28]);
+  H P34 = dr::pntcre(P1, d[42] / 2, -d[28]);
+  H P35 = dr::pntcre(P1, 0, -d[28]);
+
+  // Mirror lines through the disc centre; L2 is the axis of the whole view.
+  H L1 = dr::lin2pt(P17, P18);
+  H L2 = dr::lin2pt(P19, P20);
+
+  // Slotted disc: one quarter, mirrored into the other three; a plain circle of
+  // the slot-bottom diameter when the disc has no slots.
+  if (d[60] != 0) {
+    H A1 = dr::arc3pt(P8, P9, P12);
+    H L3 = dr::lin2pt(P12, P11);
+    H A2 = dr::arc3pt(P11, P10, P13);
+    H L4 = dr::lin2pt(P13, P14);
+    H A3 = dr::arc3pt(P14, P15, P16);
+    H F1 = dr::arcf2e(L3, A2, d[71]);
+    H F2 = dr::arcf2e(A2, L4, d[71]);
+    H G1 = dr::grpgen({A1, L3, A2, L4, A3, F1, F2});
+    H M1 = dr::mirgen(G1, L1);
+    H M2 = dr::mirgen(G1, L2);
+    H M3 = dr::mirgen(M1, L2);
+    H G2 = dr::grpgen({G1, M1, M2, M3});
+    H S1 = dr::silgen({G2});
+    dr::fixent({G2});
+    dr::fixent({S1});
+  } else {
+    H V2 = dr::vecgen(P1, P2);
+    H C1 = dr::cirrvc(d[1] / 2, V1);
+    dr::movvec(C1, V2);
+    H S2 = dr::silgen({C1});
+    dr::fixent({C1});
+    dr::fixent({S2});
+  }
+  dr::defrvl(0.1);
+
+  // Body: rectangle with the two lower corners rounded.
+  H L5 = dr::lin2pt(P4, P5);
+  H L6 = dr::lin2pt(P5, P6);
+  H L7 = dr::lin2pt(P6, P7);
+  H L8 = dr::lin2pt(P7, P4);
+  H F3 = dr::arcf2e(L5, L6, d[61]);
+  H F4 = dr::arcf2e(L6, L7, d[61]);
+  H G3 = dr::grpgen({L5, L6, L7, L8, F3, F4});
+  H S3 = dr::silgen({G3});
+  dr::fixent({G3});
+  dr::fixent({S3});
+  dr::defrvl(0.1);
+
+  // Wavy side edge: one wave of two arcs, copied down by the pitch; the chain
+  // holds the wave arcs first, then the closing edges. A pass that would
+  // overflow the list is not made.
+  H chain[kChain];
+  H V3 = dr::vecgen(P26, P30);
+  H A4 = dr::arc3pt(P26, P27, P28);
+  chain[0] = A4;
+  H A5 = dr::arc3pt(P28, P29, P30);
+  chain[1] = A5;
+  int n = 2;
+  for (int i = 1; i < 2 * (d[36] - 1) && n + 2 <= kChain - kClosing; i += 2) {
+    chain[i + 1] = dr::dupmov(chain[i - 1], V3);
+    chain[i + 2] = dr::dupmov(chain[i], V3);
+    n = n + 2;
+  }
+  H A6 = dr::arc3pt(P24, P25, P26);
+  chain[n] = A6;
+  H L9 = dr::lin2pt(P31, P24);
+  chain[n + 1] = L9;
+  // The side edge continues below the last wave arc from where that arc meets
+  // the line x = d19/2 (an auxiliary line, not drawn).
+  H L10 = dr::lin2pt(P32, P31);
+  H P36 = dr::pnti2e(L10, chain[n - 1]);
+  H L11 = dr::lin2pt(P33, P36);
+  chain[n + 2] = L11;
+  H L12 = dr::lin2pt(P33, P34);
+  chain[n + 3] = L12;
+  H L13 = dr::lin2pt(P34, P35);
+  chain[n + 4] = L13;
+  H G4 = dr::grpgen(dr::List(n + kClosing, chain));
+  H M4 = dr::mirgen(G4, L2);
+  H G5 = dr::grpgen({G4, M4});
+  dr::fixent({G5});
+
+  // Flange outline and the boss circles.
+  H C2 = dr::cirrvc(d[50] / 2 + d[52], V1);
+  H S4 = dr::silgen({C2});
+  dr::fixent({C2});
+  dr::fixent({S4});
+  dr::defrvl(0.1);
+  H V4 = dr::vecgen(P1, P22);
+  H C3 = dr::cirrvc(d[43], V1);
+  dr::movvec(C3, V4);
+  H S5 = dr::silgen({C3});
+  dr::fixent({C3});
+  dr::fixent({S5});
+  dr::defrvl(0.1);
+  H V5 = dr::vecgen(P1, P23);
+  H C4 = dr::cirrvc(d[47], V1);
+  dr::movvec(C4, V5);
+  H S6 = dr::silgen({C4});
+  dr::fixent({C4});
+  dr::fixent({S6});
+  dr::defrvl(0.1);
+  H C5 = dr::cirrvc(d[44], V1);
+  dr::fixent({C5});
+  H V6 = dr::vecgen(P1, P21);
+  H C6 = dr::cirrvc(d[20] / 2, V1);
+  dr::movvec(C6, V6);
+  dr::fixent({C6});
+  dr::defrvl(0.1);
+
+  // Centre lines: bolt circle, crosses on both axes, and the bolt-hole lines
+  // (straight down, then each bolt angle on both sides of the vertical).
+  dr::wident(2);
+  dr::fonent(5);
+  H C7 = dr::cirrvc(d[50] / 2, V1);
+  dr::fixent({C7});
+  placed(0, 0, 0, [] { tq0601(5); });
+  placed(0, -d[2], 0, [] { tq0601(5); });
+  placed(0, -d[50] / 2, 90, [d] { tq0600(d[52]); });
+  const double bolt[3] = {d[33], d[33] + d[34], d[33] + d[34] + d[35]};
+  for (double a : bolt) {
+    placed(sind(a) * d[50] / 2, cosd(a) * d[50] / 2, 90 - a, [d] { tq0600(d[52]); });
+    placed(-sind(a) * d[50] / 2, cosd(a) * d[50] / 2, a + 90, [d] { tq0600(d[52]); });
+  }
+
+  dr::defrvl(-0.6);
+  dr::setend("TQ2844");
+  dr::clrtmp();
+  return 0;
+}
+
+}  // namespace tq

@@ -1,0 +1,133 @@
+// End view of the second foot-mounted housing without the flange: the body with
+// rounded lower corners, the U-shaped inner contour, the optional notch under
+// the disc, the slotted disc on the main axis, and two centre crosses.
+#include "drafting/symbols.h"
+#include "generators/generators.h"
+#include "generators/tq2842/family.h"
+
+namespace tq {
+
+using namespace housing2;
+using dr::H;
+
+int tq2845(const double *d) {
+  dr::setbgn("TQ2845");
+  dr::fonent(1);
+  dr::wident(1);
+
+  const Disc disc(d);
+  const double q = disc.q, u = disc.u, w = disc.w;
+  // Half-width and bottom of the U contour.
+  const double X = sind(d[24]) * cosd(d[24]) * (d[10] - d[11] - d[13]) + d[25] / 2;
+  const double Y = -d[14] - (d[10] - d[11] - d[12]) * sind(1.5) * cosd(1.5);
+
+  // Points; the disc is built about P3 on the main axis, one unit in front.
+  H P1 = dr::pntcab(0, 0, 0);
+  [[maybe_unused]] H P2 = dr::pntcre(P1, 0, -d[2]);
+  H P3 = dr::pntcab(0, 0, 1);
+  H V1 = dr::vecgen(P1, P3);
+  H P4 = dr::pntcre(P1, d[3] / 2, d[6]);
+  H P5 = dr::pntcre(P1, d[3] / 2, -d[5]);
+  H P6 = dr::pntcre(P1, -d[3] / 2, -d[5]);
+  H P7 = dr::pntcre(P1, -d[3] / 2, d[6]);
+  H P8 = dr::pntcre(P1, X, d[6]);
+  H P9 = dr::pntcre(P1, X, Y);
+  H P10 = dr::pntcre(P1, -X, Y);
+  H P11 = dr::pntcre(P1, -X, d[6]);
+  H P12 = dr::pntcre(P3, 0, d[64] / 2);
+  H P13 = dr::pntcre(P3, sind(d[59] / 2) * d[64] / 2, cosd(d[59] / 2) * d[64] / 2);
+  H P14 = dr::pntcre(P3, sind(d[59]) * d[1] / 2, cosd(d[59]) * d[1] / 2);
+  H P15 = dr::pntcre(P3, cosd(90 - d[59]) * q - sind(d[59]) * d[60] / 2, u);
+  H P16 = dr::pntcre(P3, std::sqrt(d[64] * d[64] / 4 - u * u), u);
+  H P17 = dr::pntcre(P3, w, sind(90 - d[59]) * q - sind(d[59]) * d[60] / 2);
+  H P18 = dr::pntcre(P3, w, std::sqrt(d[64] * d[64] / 4 - w * w));
+  H P19 = dr::pntcre(P3, sind(90 - d[59] / 2) * d[64] / 2, cosd(90 - d[59] / 2) * d[64] / 2);
+  H P20 = dr::pntcre(P3, d[64] / 2, 0);
+  H P21 = dr::pntcre(P3, 0, -d[64] / 2);
+  H P22 = dr::pntcre(P21, -d[63], 0);
+  H P23 = dr::pntcre(P3, -d[63], -u);
+  H P24 = dr::pntcre(P23, -d[71], 0);
+  H P25 = dr::pntcre(P3, -d[3] / 2, 0);
+  H P26 = dr::pntcre(P3, d[3] / 2, 0);
+  H P27 = dr::pntcre(P3, 0, d[5]);
+  H P28 = dr::pntcre(P3, 0, -d[5]);
+
+  // Mirror lines through the disc centre.
+  H L1 = dr::lin2pt(P25, P26);
+  H L2 = dr::lin2pt(P27, P28);
+
+  // Body: rectangle with the two lower corners rounded.
+  H L3 = dr::lin2pt(P4, P5);
+  H L4 = dr::lin2pt(P5, P6);
+  H L5 = dr::lin2pt(P6, P7);
+  H L6 = dr::lin2pt(P7, P4);
+  H F1 = dr::arcf2e(L3, L4, d[61]);
+  H F2 = dr::arcf2e(L4, L5, d[61]);
+  H G1 = dr::grpgen({L3, L4, L5, L6, F1, F2});
+  H S1 = dr::silgen({G1});
+  dr::fixent({G1});
+  dr::fixent({S1});
+  dr::defrvl(0.1);
+
+  // U contour hanging from the top edge.
+  H L7 = dr::lin2pt(P8, P9);
+  H L8 = dr::lin2pt(P9, P10);
+  H L9 = dr::lin2pt(P10, P11);
+  H F3 = dr::arcf2e(L7, L8, d[62]);
+  H F4 = dr::arcf2e(L8, L9, d[62]);
+  H G2 = dr::grpgen({L7, L8, L9, F3, F4});
+  dr::fixent({G2});
+
+  // Notch under the disc, on the -x side only.
+  if (d[63] != 0) {
+    H L10 = dr::lin2pt(P21, P22);
+    H L11 = dr::lin2pt(P22, P23);
+    H L12 = dr::lin2pt(P23, P24);
+    H F5 = dr::arcf2e(L10, L11, d[71]);
+    H F6 = dr::arcf2e(L11, L12, d[71]);
+    H G3 = dr::grpgen({L10, L11, L12, F5, F6});
+    dr::fixent({G3});
+  }
+  dr::defrvl(0.1);
+
+  // Slotted disc: one quarter, mirrored into the other three; a plain circle of
+  // the slot-bottom diameter when the disc has no slots.
+  if (d[60] != 0) {
+    H A1 = dr::arc3pt(P12, P13, P16);
+    H L13 = dr::lin2pt(P16, P15);
+    H A2 = dr::arc3pt(P15, P14, P17);
+    H L14 = dr::lin2pt(P17, P18);
+    H A3 = dr::arc3pt(P18, P19, P20);
+    H F7 = dr::arcf2e(L13, A2, d[71]);
+    H F8 = dr::arcf2e(A2, L14, d[71]);
+    H G4 = dr::grpgen({A1, L13, A2, L14, A3, F7, F8});
+    H M1 = dr::mirgen(G4, L1);
+    H M2 = dr::mirgen(G4, L2);
+    H M3 = dr::mirgen(M1, L2);
+    H G5 = dr::grpgen({G4, M1, M2, M3});
+    H S2 = dr::silgen({G5});
+    dr::fixent({G5});
+    dr::fixent({S2});
+  } else {
+    H V2 = dr::vecgen(P1, P3);
+    H C1 = dr::cirrvc(d[1] / 2, V1);
+    dr::movvec(C1, V2);
+    H S3 = dr::silgen({C1});
+    dr::fixent({C1});
+    dr::fixent({S3});
+  }
+  dr::defrvl(0.1);
+
+  // Centre crosses on the main and the lower axis.
+  dr::wident(2);
+  dr::fonent(5);
+  placed(0, 0, 0, [] { tq0601(5); });
+  placed(0, -d[2], 0, [] { tq0601(5); });
+
+  dr::defrvl(-0.3);
+  dr::setend("TQ2845");
+  dr::clrtmp();
+  return 0;
+}
+
+}  // namespace tq
