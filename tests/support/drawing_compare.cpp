@@ -81,8 +81,7 @@ std::string entity_key(const tqk::DrawnEntity &e, bool mirror_x) {
   return s.str();
 }
 
-std::vector<std::string> entity_keys(const tqk::Drawing &d, const std::string &set,
-                                     bool mirror_x) {
+std::vector<std::string> entity_keys(const tqk::Drawing &d, const std::string &set, bool mirror_x) {
   std::vector<std::string> out;
   for (const auto &e : d.entities)
     if (set.empty() || inside(d, e.set, set)) out.push_back(entity_key(e, mirror_x));
