@@ -13,7 +13,7 @@
 extern "C" {
 #endif
 
-#include "kernel/vdaps.inc"
+#include "vdaps.inc"
 
 #ifdef __cplusplus
 }
