@@ -27,12 +27,17 @@ int finish(int handle, int mode) {
   return handle;
 }
 
-int make(Kind kind, const Shape &s, int mode) { return finish(create(kind, s).handle, mode); }
-
 // An empty entity standing in for a construction that failed.
 int empty(const char *routine, const char *argument, const char *reason, int mode) {
   warn(routine, argument, reason);
-  return make(Kind::Empty, Shape{}, mode);
+  return finish(create(Kind::Empty, Shape{}).handle, mode);
+}
+
+// A new entity; finite arguments can still give a result beyond the range of
+// doubles (huge offsets in a turned frame), which becomes an empty entity.
+int make(const char *routine, Kind kind, const Shape &s, int mode) {
+  if (!shape_finite(s)) return empty(routine, "result", "result not finite", mode);
+  return finish(create(kind, s).handle, mode);
 }
 
 // The world position of a point entity, or false (with a warning).
@@ -97,17 +102,23 @@ void walk(int h, std::uint32_t ep, Fn &&fn) {
 
 // Deep copy of h mapped by a; the top copy joins the open group. An entity
 // met twice in the tree is copied once and shared as in the source.
-int copy_tree(int h, const Affine &a) {
+int copy_tree(const char *routine, int h, const Affine &a) {
   const std::uint32_t ep = new_epoch();
   std::vector<int> all;
   collect(h, ep, all);
   for (std::size_t i = 0; i < all.size(); ++i) {
     const Entity *src = find(all[i]);
     const Kind kind = src->kind;
-    const Shape shape = transform(src->shape, a);
+    Shape shape = transform(src->shape, a);
     const Style style = src->style;
     const bool sil = src->silhouette_copy;
-    Entity &c = create(kind, shape, i == 0);  // may move the store
+    // a copy moved beyond the range of doubles is an empty member
+    const bool lost = !shape_finite(shape);
+    if (lost) {
+      warn(routine, "entity", "copy not finite");
+      shape = Shape{};
+    }
+    Entity &c = create(lost ? Kind::Empty : kind, shape, i == 0);  // may move the store
     c.style = style;
     c.silhouette_copy = sil;
     c.mark = 0;
@@ -156,7 +167,7 @@ int pntcab(const double *x, const double *y, const double *z, const int *mode) {
   } else {
     Shape s;
     s.a = state().frame.to_world({X, Y, Z});
-    h = make(Kind::Point, s, m);
+    h = make("pntcab", Kind::Point, s, m);
   }
   Tracer t("pntcab");
   if (t.on()) t.r(X).r(Y).r(Z).i(m).arrow().h(h).done();
@@ -176,7 +187,7 @@ int pntcre(const int *point, const double *dx, const double *dy, const double *d
   } else {
     Shape s;
     s.a = base + state().frame.dir_to_world({X, Y, Z});
-    h = make(Kind::Point, s, m);
+    h = make("pntcre", Kind::Point, s, m);
   }
   Tracer t("pntcre");
   if (t.on()) t.h(p).r(X).r(Y).r(Z).i(m).arrow().h(h).done();
@@ -199,7 +210,7 @@ int pntpre(const int *point, const double *alpha, const double *beta, const doub
     sincos_deg(B, sb, cb);
     Shape s;
     s.a = base + state().frame.dir_to_world({D * ca * sb, D * sa * sb, D * cb});
-    h = make(Kind::Point, s, m);
+    h = make("pntpre", Kind::Point, s, m);
   }
   Tracer t("pntpre");
   if (t.on()) t.h(p).r(A).r(B).r(D).i(m).arrow().h(h).done();
@@ -245,7 +256,7 @@ int end_point(const char *routine, const int *entity, const int *mode, bool begi
       default:
         ok = false;
     }
-    h = ok ? make(Kind::Point, s, m) : empty(routine, "entity", "has no begin or end", m);
+    h = ok ? make(routine, Kind::Point, s, m) : empty(routine, "entity", "has no begin or end", m);
   }
   Tracer t(routine);
   if (t.on()) t.h(e).i(m).arrow().h(h).done();
@@ -268,7 +279,7 @@ int pnti2e(const int *a, const int *b, const int *mode) {
     if (intersect(ea->shape, eb->shape, state().frame, p, why)) {
       Shape s;
       s.a = p;
-      h = make(Kind::Point, s, m);
+      h = make("pnti2e", Kind::Point, s, m);
     } else {
       h = empty("pnti2e", "a b", why, m);
     }
@@ -287,7 +298,7 @@ int vecgen(const int *from, const int *to, const int *mode) {
     Shape s;
     s.a = P;
     s.b = Q - P;
-    h = make(Kind::Vector, s, m);
+    h = make("vecgen", Kind::Vector, s, m);
   } else {
     h = empty("vecgen", "from to", "no points", m);
   }
@@ -304,7 +315,7 @@ int lin2pt(const int *p, const int *q, const int *mode) {
     Shape s;
     s.a = P;
     s.b = Q;
-    h = make(Kind::Line, s, m);
+    h = make("lin2pt", Kind::Line, s, m);
   } else {
     h = empty("lin2pt", "p q", "no points", m);
   }
@@ -321,7 +332,7 @@ int arc3pt(const int *p, const int *q, const int *s, const int *mode) {
       point_of("arc3pt", "s", hs, S)) {
     Shape arc;
     const char *why = "";
-    h = make_arc3pt(P, Q, S, state().frame, arc, why) ? make(Kind::Arc, arc, m)
+    h = make_arc3pt(P, Q, S, state().frame, arc, why) ? make("arc3pt", Kind::Arc, arc, m)
                                                       : empty("arc3pt", "p q s", why, m);
   } else {
     h = empty("arc3pt", "p q s", "no points", m);
@@ -341,7 +352,7 @@ int arcr2p(const double *r, const int *p, const int *q, const int *axis, const i
       vector_of("arcr2p", "axis", hv, v)) {
     Shape arc;
     const char *why = "";
-    h = make_arcr2p(R, P, Q, v.a, v.b, arc, why) ? make(Kind::Arc, arc, m)
+    h = make_arcr2p(R, P, Q, v.a, v.b, arc, why) ? make("arcr2p", Kind::Arc, arc, m)
                                                  : empty("arcr2p", "r p q axis", why, m);
   } else {
     h = empty("arcr2p", "p q axis", "no points or axis", m);
@@ -363,7 +374,7 @@ int arcr3p(const double *r, const int *p, const int *q, const int *ref, const in
     const char *why = "";
     if (make_arcr3p(R, P, Q, C, state().frame, arc, far, why)) {
       if (far) warn("arcr3p", "r", "points more than 2r apart: half circle on the points");
-      h = make(Kind::Arc, arc, m);
+      h = make("arcr3p", Kind::Arc, arc, m);
     } else {
       h = empty("arcr3p", "r p q", why, m);
     }
@@ -398,7 +409,7 @@ int fillet_routine(const char *routine, const int *a, const int *b, const double
         if (!ea->permanent && ea->kind != Kind::Circle) ea->shape = res.a;
         if (!eb->permanent && eb->kind != Kind::Circle) eb->shape = res.b;
       }
-      h = make(Kind::Arc, res.arc, m);
+      h = make(routine, Kind::Arc, res.arc, m);
     } else {
       h = empty(routine, "a b r", why, m);
     }
@@ -425,7 +436,7 @@ int cirrvc(const double *r, const int *axis, const int *mode) {
   if (vector_of("cirrvc", "axis", hv, v)) {
     Shape c;
     const char *why = "";
-    h = make_circle(R, v.a, v.b, state().frame, c, why) ? make(Kind::Circle, c, m)
+    h = make_circle(R, v.a, v.b, state().frame, c, why) ? make("cirrvc", Kind::Circle, c, m)
                                                         : empty("cirrvc", "r axis", why, m);
   } else {
     h = empty("cirrvc", "axis", "no axis", m);
@@ -515,7 +526,7 @@ int silgen(const int *n, const int *list, const int *mode) {
 namespace {
 int copy_routine(const char *routine, int e, const Affine &a, int mode) {
   if (!find(e)) return empty(routine, "entity", "unknown or deleted entity", mode);
-  return finish(copy_tree(e, a), mode);
+  return finish(copy_tree(routine, e, a), mode);
 }
 }  // namespace
 

@@ -178,9 +178,12 @@ Entity &create(Kind kind, const Shape &shape, bool join) {
     slot = static_cast<std::uint32_t>(st.slots.size());
     st.slots.emplace_back();
   }
-  const int handle = st.next_handle;
-  // handles are never reused; after 2^31 - 1 entities the last one repeats
-  if (st.next_handle < 0x7fffffff) ++st.next_handle;
+  // Handles count up and are not reused while the numbers last; after
+  // 2^31 - 1 of them the count starts again at 1, passing over live handles,
+  // so that no handle ever names two entities.
+  int handle = st.next_handle;
+  while (st.index.count(handle)) handle = handle == 0x7fffffff ? 1 : handle + 1;
+  st.next_handle = handle == 0x7fffffff ? 1 : handle + 1;
   Entity &e = st.slots[slot];
   e.handle = handle;
   e.kind = kind;
