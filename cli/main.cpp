@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/entries.h"
@@ -43,30 +44,42 @@ int run_call(const cli::Call &call, bool trace) {
   return status;
 }
 
+// Renders the drawing of a page into the bytes of each output file, in the
+// format of its extension; appends a message for each that cannot be drawn.
+void render_outputs(const tqx::Page &page, const std::vector<std::string> &outs,
+                    std::vector<std::pair<std::string, std::string>> &files,
+                    std::vector<std::string> &errors) {
+  for (const auto &o : outs) {
+    std::string bytes, why;
+    if (tqx::make_writer(*tqx::format_for_path(o))->render(page, &bytes, &why))
+      files.emplace_back(o, std::move(bytes));
+    else
+      errors.push_back(fmt::format("cannot draw {}: {}", o, why));
+  }
+}
+
+// Writes the files of a run, all or none; 2 when they could not be written.
+int write_outputs(const std::vector<std::pair<std::string, std::string>> &files,
+                  std::vector<std::string> &errors, int status) {
+  if (errors.empty()) cli::write_all_or_none(files, errors);
+  if (!errors.empty()) return usage_error(errors);
+  return status;
+}
+
 int draw(const std::string &params, std::optional<int> code, const std::vector<std::string> &outs,
          const std::string &trace_path) {
   std::vector<std::string> errors;
   const cli::Call call = cli::read_params(params, code, errors);
   for (const auto &o : outs) cli::check_output_path(o, true, errors);
   if (!trace_path.empty()) cli::check_output_path(trace_path, false, errors);
+  cli::check_output_clashes(params, outs, trace_path, errors);
   if (!errors.empty()) return usage_error(errors);
 
   const int status = run_call(call, !trace_path.empty());
-  bool written = true;
-  std::string error;
-  if (!trace_path.empty() && !tqx::write_file_atomically(trace_path, tqk::trace_text(), &error)) {
-    std::cerr << "partdraft: " << error << "\n";
-    written = false;
-  }
-  const tqk::Drawing drawing = tqk::drawing();
-  for (const auto &o : outs) {
-    if (!tqx::write_drawing(drawing, o, &error)) {
-      std::cerr << "partdraft: " << error << "\n";
-      written = false;
-    }
-  }
-  if (!written) return 2;
-  return status == 0 ? 0 : 1;
+  std::vector<std::pair<std::string, std::string>> files;
+  if (!trace_path.empty()) files.emplace_back(trace_path, tqk::trace_text());
+  render_outputs(tqx::drawing_page(tqk::drawing()), outs, files, errors);
+  return write_outputs(files, errors, status == 0 ? 0 : 1);
 }
 
 int sheet(const std::string &params, const std::vector<std::string> &outs) {
@@ -78,6 +91,7 @@ int sheet(const std::string &params, const std::vector<std::string> &outs) {
                     call.entry->name));
   if (outs.empty()) errors.push_back("give at least one output with -o");
   for (const auto &o : outs) cli::check_output_path(o, true, errors);
+  cli::check_output_clashes(params, outs, "", errors);
   if (!errors.empty()) return usage_error(errors);
 
   std::vector<tqx::SheetView> views;
@@ -88,16 +102,9 @@ int sheet(const std::string &params, const std::vector<std::string> &outs) {
     if (status != 0) worst = 1;
     views.push_back({tqk::drawing(), cli::view_caption(call.entry->name, code)});
   }
-  bool written = true;
-  for (const auto &o : outs) {
-    std::string error;
-    if (!tqx::write_sheet(views, o, &error)) {
-      std::cerr << "partdraft: " << error << "\n";
-      written = false;
-    }
-  }
-  if (!written) return 2;
-  return worst;
+  std::vector<std::pair<std::string, std::string>> files;
+  render_outputs(tqx::sheet_page(views), outs, files, errors);
+  return write_outputs(files, errors, worst);
 }
 
 }  // namespace

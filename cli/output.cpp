@@ -1,9 +1,12 @@
 #include "cli/output.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "kernel/export/export.h"
@@ -27,12 +30,88 @@ void check_output_path(const std::string &path, bool drawing, std::vector<std::s
   }
   fs::path dir = fs::path(path).parent_path();
   if (dir.empty()) dir = ".";
-  if (!fs::is_directory(dir, ec)) {
+  if (!fs::exists(dir, ec)) {
     errors.push_back(fmt::format("output {}: directory {} does not exist", path, dir.string()));
+    return;
+  }
+  if (!fs::is_directory(dir, ec)) {
+    errors.push_back(fmt::format("output {}: {} is not a directory", path, dir.string()));
     return;
   }
   if (::access(dir.c_str(), W_OK) != 0)
     errors.push_back(fmt::format("output {}: directory {} is not writable", path, dir.string()));
+}
+
+namespace {
+
+// The file a path names, also when it does not exist yet.
+fs::path file_of(const std::string &path) {
+  std::error_code ec;
+  fs::path p = fs::weakly_canonical(fs::absolute(path, ec), ec);
+  return ec ? fs::path(path) : p;
+}
+
+}  // namespace
+
+void check_output_clashes(const std::string &params, const std::vector<std::string> &drawings,
+                          const std::string &trace, std::vector<std::string> &errors) {
+  const fs::path source = file_of(params);
+  std::vector<std::string> all = drawings;
+  if (!trace.empty()) all.push_back(trace);
+  for (const std::string &o : all)
+    if (file_of(o) == source)
+      errors.push_back(fmt::format("output {} would overwrite the parameter file", o));
+  if (trace.empty()) return;
+  for (const std::string &o : drawings)
+    if (file_of(o) == file_of(trace))
+      errors.push_back(fmt::format("output {} is also the trace file", o));
+}
+
+bool write_all_or_none(const std::vector<std::pair<std::string, std::string>> &files,
+                       std::vector<std::string> &errors) {
+  std::vector<std::string> staged;  // temporary file of each target written so far
+  auto discard = [&] {
+    for (const std::string &t : staged) ::unlink(t.c_str());
+  };
+  for (const auto &[path, bytes] : files) {
+    const std::string tmp =
+        path + ".partdraft-" + std::to_string(::getpid()) + "-" + std::to_string(staged.size());
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      errors.push_back(fmt::format("cannot write {}: {}", path, std::strerror(errno)));
+      discard();
+      return false;
+    }
+    staged.push_back(tmp);
+    const char *p = bytes.data();
+    std::size_t left = bytes.size();
+    bool ok = true;
+    while (ok && left > 0) {
+      const ssize_t n = ::write(fd, p, left);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0)
+        ok = false;
+      else
+        p += n, left -= static_cast<std::size_t>(n);
+    }
+    const int err = ok ? 0 : errno;
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (!ok) {
+      errors.push_back(fmt::format("cannot write {}: {}", path, std::strerror(err ? err : errno)));
+      discard();
+      return false;
+    }
+  }
+  // every file is complete: put them in place
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (::rename(staged[i].c_str(), files[i].first.c_str()) != 0) {
+      errors.push_back(fmt::format("cannot write {}: {}", files[i].first, std::strerror(errno)));
+      for (std::size_t j = i; j < staged.size(); ++j) ::unlink(staged[j].c_str());
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace cli

@@ -2,24 +2,133 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
+#include <string_view>
 
 namespace cli {
 namespace {
 
 using nlohmann::json;
 
-std::string type_name(const json &v) { return v.type_name(); }
+// A number too large for a real (1e999) stands in the parsed document as a
+// string that begins with this mark and holds the number as written.
+constexpr std::string_view kHuge{"\0huge:", 6};
+
+bool is_huge(const json &v) {
+  return v.is_string() && v.get_ref<const std::string &>().starts_with(kHuge);
+}
+
+// A string as the file wrote it (not a number too large for a real).
+bool is_text(const json &v) { return v.is_string() && !is_huge(v); }
+
+// What a value is, for messages: a number too large for a real as written,
+// any other value by its type.
+std::string type_name(const json &v) {
+  if (is_huge(v))
+    return v.get_ref<const std::string &>().substr(kHuge.size()) + " (beyond the range of reals)";
+  return v.type_name();
+}
 
 // A JSON number that is a finite real.
 bool read_real(const json &v, double &out) {
   if (!v.is_number()) return false;
   out = v.get<double>();
   return std::isfinite(out);
+}
+
+// The parser refuses a number beyond the range of reals as a whole-file
+// error; marking such numbers first lets the file's other problems be found
+// too, and the message name the element.
+std::string mark_huge_numbers(const std::string &text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '"') {  // a string, with its escapes, as it stands
+      std::size_t j = i + 1;
+      while (j < text.size() && text[j] != '"') j += text[j] == '\\' ? 2 : 1;
+      j = std::min(j + 1, text.size());
+      out.append(text, i, j - i);
+      i = j;
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      std::size_t j = i;
+      while (j < text.size() && std::strchr("0123456789+-.eE", text[j]) && text[j] != '\0') ++j;
+      const std::string token = text.substr(i, j - i);
+      char *end = nullptr;
+      const double v = std::strtod(token.c_str(), &end);
+      if (end == token.c_str() + token.size() && std::isinf(v))
+        out += "\"\\u0000huge:" + token + "\"";
+      else
+        out += token;
+      i = j;
+    } else {
+      out += c;
+      ++i;
+    }
+  }
+  return out;
+}
+
+// Parses the file's text; keys given twice in one object are errors (the
+// parser would silently keep the last).
+bool parse_document(const std::string &path, const std::string &text, json &doc,
+                    std::vector<std::string> &errors) {
+  struct Object {
+    std::string name;  // the key it stands under, for messages
+    std::set<std::string> keys;
+  };
+  std::vector<Object> objects;
+  std::string last_key;
+  auto callback = [&](int, json::parse_event_t event, json &parsed) {
+    switch (event) {
+      case json::parse_event_t::object_start:
+        objects.push_back({objects.empty() ? "" : last_key, {}});
+        break;
+      case json::parse_event_t::object_end:
+        if (!objects.empty()) objects.pop_back();
+        break;
+      case json::parse_event_t::key: {
+        last_key = parsed.get<std::string>();
+        if (!objects.empty() && !objects.back().keys.insert(last_key).second) {
+          if (objects.back().name.empty())
+            errors.push_back(fmt::format("key \"{}\" is given twice", last_key));
+          else
+            errors.push_back(
+                fmt::format("key \"{}\" is given twice in \"{}\"", last_key, objects.back().name));
+        }
+        break;
+      }
+      default:
+        break;
+    }
+    return true;
+  };
+  try {
+    doc = json::parse(mark_huge_numbers(text), callback);
+    return true;
+  } catch (const json::exception &) {
+  }
+  // the parser's message on the file as written, without its error number
+  std::string why = "syntax error";
+  try {
+    const json again = json::parse(text);
+  } catch (const json::exception &err) {
+    why = err.what();
+    if (why.starts_with("[json.exception.")) why.erase(0, why.find("] ") + 2);
+  }
+  errors.push_back(fmt::format("{} is not valid JSON: {}", path, why));
+  return false;
 }
 
 // Element numbers are written as decimal strings without sign or leading zero.
@@ -57,7 +166,7 @@ void read_selector_fields(const json &doc, Call &call, std::optional<int> code_o
       errors.push_back("\"text\" must be an array of three strings (T[1], T[2], T[3])");
     } else {
       for (int k = 0; k < 3; ++k) {
-        if (!t[k].is_string()) {
+        if (!is_text(t[k])) {
           errors.push_back(fmt::format("\"text\"[{}] (T[{}]) must be a string, not {}", k, k + 1,
                                        type_name(t[k])));
         } else if (t[k].get<std::string>().size() > 80) {
@@ -150,36 +259,41 @@ void read_input_fields(const json &doc, Call &call, std::optional<int> code_over
 Call read_params(const std::string &path, std::optional<int> code_override,
                  std::vector<std::string> &errors) {
   Call call;
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    errors.push_back(fmt::format("parameter file {} is a directory", path));
+    return call;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    errors.push_back(fmt::format("cannot read parameter file {}", path));
+    errors.push_back(fmt::format("cannot read parameter file {}: {}", path, std::strerror(errno)));
     return call;
   }
   std::stringstream buffer;
   buffer << in.rdbuf();
   json doc;
-  try {
-    doc = json::parse(buffer.str());
-  } catch (const json::parse_error &err) {
-    errors.push_back(fmt::format("{} is not valid JSON: {}", path, err.what()));
-    return call;
-  }
+  if (!parse_document(path, buffer.str(), doc, errors)) return call;
   if (!doc.is_object()) {
     errors.push_back(fmt::format("{} must hold a JSON object, not {}", path, type_name(doc)));
     return call;
   }
-  if (!doc.contains("entry")) {
+  std::string name;
+  if (!doc.contains("entry"))
     errors.push_back("\"entry\" is missing: name the routine to call (e.g. \"tq9301_\")");
-    return call;
-  }
-  if (!doc["entry"].is_string()) {
+  else if (!is_text(doc["entry"]))
     errors.push_back(fmt::format("\"entry\" must be a string, not {}", type_name(doc["entry"])));
-    return call;
-  }
-  const std::string name = doc["entry"].get<std::string>();
-  call.entry = find_entry(name);
-  if (!call.entry) {
+  else if (!(call.entry = find_entry(name = doc["entry"].get<std::string>())))
     errors.push_back(fmt::format("\"entry\" \"{}\" is not an exported routine", name));
+  if (!call.entry) {
+    // without the routine only keys that no routine takes can be told wrong
+    for (const auto &[key, value] : doc.items()) {
+      (void)value;
+      if (key != "entry" && key != "code" && key != "text" && key != "R" && key != "d")
+        errors.push_back(
+            fmt::format("unknown key \"{}\" (a parameter file has \"entry\", \"code\", \"text\", "
+                        "\"R\" or \"d\")",
+                        key));
+    }
     return call;
   }
   const bool selector = call.entry->kind != EntryKind::inputs;
