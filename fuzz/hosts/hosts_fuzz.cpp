@@ -98,10 +98,12 @@ const double kSpecial[] = {0.0,
                            -360.0,
                            1e15};
 
-// Dimensions of the kind the parts are drawn with.
-const double kSensible[] = {1,  1.5, 2,  2.5, 3,  4,   5,   6,   8,   10,  12,  15,  16,  18, 20,
-                            22, 25,  30, 35,  40, 45,  50,  55,  60,  70,  75,  80,  90,  95, 100,
-                            110, 120, 125, 140, 150, 160, 180, 200, 202, 210, 250, 300, 380, 400};
+// Dimensions of the kind the parts are drawn with, and the sizes at which
+// drawings switch (the fuzzer cannot find an exact real by itself).
+const double kSensible[] = {1,   1.5, 2,   2.5, 3,   4,   5,   6,   8,   10,  12,  15,  16,  18,
+                            20,  22,  25,  30,  35,  40,  45,  50,  55,  60,  70,  72,  75,  80,
+                            90,  95,  100, 110, 120, 125, 140, 150, 160, 161, 180, 195, 200, 202,
+                            210, 222, 250, 260, 300, 370, 380, 400, 409, 410, 500, 580};
 
 const double kFactor[] = {0, -1, 0.5, 2, 0.1, 10, 1e-6, 1e6, 1 + 1e-12, 1 - 1e-12, -0.5, 1.0001};
 
@@ -114,10 +116,7 @@ constexpr std::size_t count_of(const T (&)[N]) {
 double real(Input &in, double base) {
   const std::uint8_t k = in.byte();
   if (k < 48) return kSpecial[k % count_of(kSpecial)];
-  if (k < 112) {
-    const double v = kSensible[(k - 48) % count_of(kSensible)];
-    return (k & 1) ? v : v + 0.5;
-  }
+  if (k < 112) return kSensible[(k - 48) % count_of(kSensible)];
   if (k < 144) return base * kFactor[(k - 112) % count_of(kFactor)];
   if (k < 160) return base + (static_cast<int>(in.byte()) - 128) / 8.0;
   if (k < 208) return (static_cast<int>(in.byte()) - 128) / 4.0;
@@ -195,8 +194,7 @@ std::vector<double> base_block(Input &in, std::string_view selector) {
     return R;
   }
   const int step = 1 + in.byte() % 7, offset = in.byte();
-  for (int k = 0; k <= kBlock; ++k)
-    R[k] = kSensible[(k * step + offset) % count_of(kSensible)];
+  for (int k = 0; k <= kBlock; ++k) R[k] = kSensible[(k * step + offset) % count_of(kSensible)];
   return R;
 }
 
@@ -276,8 +274,16 @@ int expected_status(const std::string (&text)[3], int code) {
 
 int decode_code(Input &in) {
   static const int kCodes[] = {21, 31, 41, 51, 61, 71};
-  static const int kOdd[] = {0,  1,   20,  22,  11,  -21,
-                             81, 210, 380, std::numeric_limits<int>::min(),
+  static const int kOdd[] = {0,
+                             1,
+                             20,
+                             22,
+                             11,
+                             -21,
+                             81,
+                             210,
+                             380,
+                             std::numeric_limits<int>::min(),
                              std::numeric_limits<int>::max()};
   const std::uint8_t c = in.byte();
   if (c < 200) return kCodes[c % 6];
@@ -357,8 +363,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   const std::filesystem::path root = src ? src : PARTDRAFT_SOURCE_DIR;
   load_examples(root / "examples");
   load_examples(root / "fuzz" / "hosts" / "blocks");
-  std::fprintf(stderr, "hosts_fuzz: %zu example blocks from %s\n", examples.size(),
-               root.c_str());
+  std::fprintf(stderr, "hosts_fuzz: %zu example blocks from %s\n", examples.size(), root.c_str());
   return 0;
 }
 
