@@ -4,7 +4,6 @@
 namespace tq {
 int tq2622(Block) { return 0; }
 int tq2662(Block) { return 0; }
-int tq2664(Block) { return 0; }
 int tq2666(Block) { return 0; }
 int tq2667(Block) { return 0; }
 }  // namespace tq
