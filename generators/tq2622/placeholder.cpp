@@ -2,8 +2,6 @@
 #include "generators/generators.h"
 
 namespace tq {
-int tq2622(Block) { return 0; }
 int tq2662(Block) { return 0; }
 int tq2666(Block) { return 0; }
-int tq2667(Block) { return 0; }
 }  // namespace tq
