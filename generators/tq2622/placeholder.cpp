@@ -2,6 +2,5 @@
 #include "generators/generators.h"
 
 namespace tq {
-int tq2662(Block) { return 0; }
 int tq2666(Block) { return 0; }
 }  // namespace tq
