@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <regex>
@@ -14,9 +13,11 @@
 #include <vector>
 
 #include "drafting/draft.h"
+#include "gen_tq2622_traces.inc"
 #include "generators/generators.h"
 #include "include/tqparts.h"
 #include "kernel/kernel.h"
+#include "support/example_block.h"
 #include "support/trace.h"
 
 namespace {
@@ -41,19 +42,10 @@ struct Block {
 };
 
 Block example() {
+  const auto given = tqtest::example_block("ribbed-part", 73);
+  EXPECT_EQ(given.size(), 74u) << "the example reaches no further than R[73]";
   Block R;
-  std::ifstream in(PARTDRAFT_SOURCE_DIR "/examples/ribbed-part.json");
-  const std::regex item(R"re("(\d+)":\s*(-?[0-9.]+))re");
-  std::string line;
-  int found = 0;
-  while (std::getline(in, line)) {
-    std::smatch m;
-    if (std::regex_search(line, m, item)) {
-      R[std::stoi(m[1])] = std::stod(m[2]);
-      ++found;
-    }
-  }
-  EXPECT_EQ(found, 63) << "every element R[11] ... R[73] is given";
+  for (int k = 1; k < 74 && k < static_cast<int>(given.size()); ++k) R[k] = given[k];
   return R;
 }
 
@@ -950,6 +942,22 @@ TEST_F(RibbedPart, BodyChordRisesToTwiceItsHeight) {
     const auto shapes = view_shapes();
     for (double sign : {1.0, -1.0})
       EXPECT_TRUE(contains(shapes, line(s.xb, sign * c.hc, s.xc, sign * c.hc))) << sign;
+  }
+}
+
+// --- the calls of each view, checked once against the construction
+
+TEST_F(RibbedPart, EachViewMakesTheCheckedCalls) {
+  const struct {
+    int (*view)(tq::Block);
+    const char *trace;
+  } views[] = {{tq::tq2622, ribbed_traces::k2622}, {tq::tq2662, ribbed_traces::k2662},
+               {tq::tq2664, ribbed_traces::k2664}, {tq::tq2665, ribbed_traces::k2665},
+               {tq::tq2666, ribbed_traces::k2666}, {tq::tq2667, ribbed_traces::k2667}};
+  for (const auto &v : views) {
+    tqk::reset();
+    draw(v.view, R);
+    EXPECT_EQ(tqtest::normalize_handles(tqk::trace_text()), v.trace);
   }
 }
 

@@ -175,6 +175,7 @@ TEST_F(Selectors, EveryCodeRunsItsWrapperBracket) {
 
 TEST_F(Selectors, RibbedPartListsTheBlockBeforeAnyCheck) {
   for (const auto &[t1, status] : {std::pair<std::string, int>{"Z1", 0}, {"Q1", 1}}) {
+    tqk::clear_trace();  // only this call's drawing counts
     HostCall call;
     call.t1 = t1;
     call.code = 21;
