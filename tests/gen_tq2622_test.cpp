@@ -940,8 +940,17 @@ TEST_F(RibbedPart, BodyChordRisesToTwiceItsHeight) {
     for (const auto &l : lines_starting("pntcre")) EXPECT_EQ(l.find("nan"), std::string::npos);
     if (c.hc == 0) continue;
     const auto shapes = view_shapes();
-    for (double sign : {1.0, -1.0})
+    for (double sign : {1.0, -1.0}) {
       EXPECT_TRUE(contains(shapes, line(s.xb, sign * c.hc, s.xc, sign * c.hc))) << sign;
+      // L58 leaves (xc, hc) towards (xc + R[33], 2 hc); a fillet shortens its end.
+      bool rising = false;
+      for (const auto &sh : shapes)
+        if (sh.kind == Kind::Line && near(sh.a, {s.xc, sign * c.hc, 0}) &&
+            std::abs((sh.b.x - sh.a.x) * c.hc - (sh.b.y - sh.a.y) * sign * R[33]) < 1e-6 &&
+            sh.b.x > sh.a.x)
+          rising = true;
+      EXPECT_TRUE(rising) << sign;
+    }
   }
 }
 
