@@ -69,8 +69,8 @@ int tq2664(Block R) {
 
   // Chord detail: the circle of R[16] cut by a chord R[39] below the centre.
   // Without an offset the chord is the diameter.
-  const double w =
-      R[39] == 0 ? R[16] / 2 : std::tan(ribbed::chord_angle(2 * R[39] / R[16])) * R[39];
+  const double chord = ribbed::chord_angle(2 * R[39] / R[16]);
+  const double w = R[39] == 0 ? R[16] / 2 : std::sin(chord) / std::cos(chord) * R[39];
   H P9 = pntcre(P1, w, -R[39]);
   H P10 = pntcre(P1, -w, -R[39]);
   H P11 = pntcre(P1, 0, R[16] / 2);
