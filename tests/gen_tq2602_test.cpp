@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -991,6 +992,46 @@ TEST_F(SteppedShaftHousing, TurnedPlacementAddsOneLineAndLeavesItsPointsTemporar
   const int p1 = points.back().result;
   EXPECT_EQ(tqk::kind_of(p1), Kind::Point);
   EXPECT_FALSE(tqk::is_permanent(p1));
+}
+
+// --- regression guard
+
+// FNV-1a over the normalised trace of the library's own calls (the tool
+// library's indented calls left out).
+std::uint64_t trace_digest(std::string *text) {
+  std::string own;
+  for (const auto &l : tqtest::trace_lines())
+    if (l.empty() || l[0] != ' ') own += l + "\n";
+  *text = tqtest::normalize_handles(own);
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : *text) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+// The traces of the example views were checked call by call against the
+// construction lists (every point offset, line, fillet and list) and the
+// symbol placements. A change shows up here; the actual trace is written to
+// the build directory for comparison.
+TEST_F(SteppedShaftHousing, ExampleTracesAreUnchanged) {
+  const struct {
+    int code;
+    std::uint64_t digest;
+  } cases[] = {{21, 0x9b9aedaad6ffc5e5}, {31, 0xe660ea71480c0f00}, {41, 0xcaf9a1959ca1da5},
+               {51, 0x784ac9a26b102fab}, {61, 0xe8bdc8a94005345b}, {71, 0x1b81ecbf4700f547}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.code);
+    tqk::reset();
+    tqk::set_tracing(true);
+    EXPECT_EQ(draw_example(c.code), 0);
+    std::string text;
+    const std::uint64_t digest = trace_digest(&text);
+    if (digest != c.digest) {
+      const std::string path =
+          PARTDRAFT_BUILD_DIR "/stepped-shaft-" + std::to_string(c.code) + ".trace";
+      std::ofstream(path) << text;
+      ADD_FAILURE() << "trace changed: 0x" << std::hex << digest << ", written to " << path;
+    }
+  }
 }
 
 }  // namespace
