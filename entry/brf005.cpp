@@ -127,7 +127,9 @@ void end_view(const double *d, int code) {
     tq0603(d[11]);
   }
 
-  const int N = guarded_count(360 / d[7], kMaxHoles);
+  // 360 / d7 holes; a pitch of zero makes no hole circle.
+  const double holes = 360 / d[7];
+  const int N = std::isfinite(holes) ? guarded_count(holes, kMaxHoles) : 0;
   for (int k = 1; k <= N; ++k) {
     const double a = k * d[7] + d[8];
     dr::refpos(0, 0, 0, a, 0, 0);

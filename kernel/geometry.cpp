@@ -320,7 +320,7 @@ bool make_circle(double r, Vec3 centre, Vec3 axis, const Frame &f, Shape &out, c
   // begin: the frame's x direction from the centre, in the circle's plane
   Vec3 x = f.axis_x();
   Vec3 d = x - dot(x, n) * n;
-  if (norm(d) < 1e-6) {
+  if (norm(d) < tol::kAxisAlongX) {
     x = f.axis_y();
     d = x - dot(x, n) * n;
   }

@@ -106,6 +106,7 @@ struct Entity {
   bool permanent = false;
   bool silhouette_copy = false;  // a copy held by a silhouette
   std::uint32_t mark = 0;        // visit stamp for walks over groups
+  int scratch = 0;               // per-walk value (the copy made of it)
   Shape shape;                   // working geometry (world)
   Shape drawn;                   // geometry when it became permanent
   Style style;
@@ -158,6 +159,9 @@ Entity *find(int handle);
 Entity &create(Kind kind, const Shape &shape, bool join = true);
 void warn(std::string_view routine, std::string_view argument, std::string_view reason);
 void make_permanent(Entity &e);
+// Appends h and, for groups and silhouettes, all their members (depth first,
+// in order) that are not yet marked with ep; marks them.
+void collect(int h, std::uint32_t ep, std::vector<int> &out);
 std::uint32_t new_epoch();
 
 // ---------------------------------------------------------------- trace

@@ -90,45 +90,41 @@ bool list_ok(const char *routine, int n, const int *list) {
 // Visits e and, for groups and silhouettes, all their members once.
 template <class Fn>
 void walk(int h, std::uint32_t ep, Fn &&fn) {
-  Entity *e = find(h);
-  if (!e || e->mark == ep) return;
-  e->mark = ep;
-  fn(*e);
-  if (e->kind == Kind::Group || e->kind == Kind::Silhouette) {
-    // members may not change during a walk, but index by position to be safe
-    for (std::size_t k = 0; k < e->members.size(); ++k) {
-      const int m = e->members[k];
-      walk(m, ep, fn);
-      e = find(h);
-      if (!e) return;
-    }
-  }
+  std::vector<int> all;
+  collect(h, ep, all);
+  for (int k : all) fn(*find(k));
 }
 
-// Deep copy of h mapped by a; the top copy joins the open group.
-int copy_rec(int h, const Affine &a, bool top, std::uint32_t ep) {
-  Entity *src = find(h);
-  if (!src || src->mark == ep) return 0;
-  src->mark = ep;
-  const Kind kind = src->kind;
-  const Shape shape = transform(src->shape, a);
-  const Style style = src->style;
-  const bool sil = src->silhouette_copy;
-  const std::vector<int> members = src->members;  // src may move when the store grows
-  Entity &c = create(kind, shape, top);
-  c.style = style;
-  c.silhouette_copy = sil;
-  const int ch = c.handle;
-  if (kind == Kind::Group || kind == Kind::Silhouette) {
-    std::vector<int> copies;
-    copies.reserve(members.size());
-    for (int m : members) {
-      const int cm = copy_rec(m, a, false, ep);
-      if (cm) copies.push_back(cm);
-    }
-    find(ch)->members = std::move(copies);
+// Deep copy of h mapped by a; the top copy joins the open group. An entity
+// met twice in the tree is copied once and shared as in the source.
+int copy_tree(int h, const Affine &a) {
+  const std::uint32_t ep = new_epoch();
+  std::vector<int> all;
+  collect(h, ep, all);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const Entity *src = find(all[i]);
+    const Kind kind = src->kind;
+    const Shape shape = transform(src->shape, a);
+    const Style style = src->style;
+    const bool sil = src->silhouette_copy;
+    Entity &c = create(kind, shape, i == 0);  // may move the store
+    c.style = style;
+    c.silhouette_copy = sil;
+    c.mark = 0;
+    find(all[i])->scratch = c.handle;
   }
-  return ch;
+  for (int k : all) {
+    const Entity *src = find(k);
+    if (src->kind != Kind::Group && src->kind != Kind::Silhouette) continue;
+    std::vector<int> members;
+    members.reserve(src->members.size());
+    for (int m : src->members) {
+      const Entity *sm = find(m);
+      if (sm && sm->mark == ep) members.push_back(sm->scratch);
+    }
+    find(src->scratch)->members = std::move(members);
+  }
+  return find(all.front())->scratch;
 }
 
 // Moves h (and the members of groups) by a; permanent geometry stays.
@@ -519,8 +515,7 @@ int silgen(const int *n, const int *list, const int *mode) {
 namespace {
 int copy_routine(const char *routine, int e, const Affine &a, int mode) {
   if (!find(e)) return empty(routine, "entity", "unknown or deleted entity", mode);
-  const int h = copy_rec(e, a, true, new_epoch());
-  return finish(h, mode);
+  return finish(copy_tree(e, a), mode);
 }
 }  // namespace
 
@@ -775,10 +770,11 @@ int refpos(const int *i1, const int *i2, const int *i3, const double *dx, const 
     if (inverse) {
       const Move &top = st.frames.back().move;
       for (int k = 0; k < 3 && inverse; ++k)
-        inverse = std::fabs(top.d[k] + mv.d[k]) <= 1e-12 * std::max(1.0, std::fabs(top.d[k]));
+        inverse =
+            std::fabs(top.d[k] + mv.d[k]) <= tol::kUndoLength * std::max(1.0, std::fabs(top.d[k]));
       for (int k = 3; k < 6 && inverse; ++k) {
         const double s = std::fabs(std::fmod(top.d[k] + mv.d[k], 360.0));
-        inverse = s <= 1e-9 || s >= 360.0 - 1e-9;
+        inverse = s <= tol::kUndoAngle || s >= 360.0 - tol::kUndoAngle;
       }
     }
     if (inverse) {

@@ -225,29 +225,38 @@ void warn(std::string_view routine, std::string_view argument, std::string_view 
   st.warnings.push_back({std::string(routine), std::string(argument), std::string(reason)});
 }
 
-namespace {
-void make_permanent_rec(Entity &e, std::uint32_t ep) {
-  State &st = state();
-  if (e.mark == ep) return;
-  e.mark = ep;
-  if (!e.permanent) {
-    e.permanent = true;
-    e.drawn = e.shape;
-    if (e.kind != Kind::Group && e.kind != Kind::Silhouette) {
-      const int set = st.open_sets.empty() ? -1 : st.open_sets.back();
-      st.drawn.push_back({e.handle, set});
-    }
-  }
-  // members are fixed too (also those of an already permanent group that
-  // joined it later); copy the list, the walk may not grow it, but be safe
-  for (std::size_t i = 0; i < e.members.size(); ++i) {
-    Entity *m = find(e.members[i]);
-    if (m) make_permanent_rec(*m, ep);
+void collect(int h, std::uint32_t ep, std::vector<int> &out) {
+  // depth first, members in order, each entity once; no recursion, so any
+  // depth of nesting is safe
+  std::vector<int> stack{h};
+  while (!stack.empty()) {
+    const int k = stack.back();
+    stack.pop_back();
+    Entity *e = find(k);
+    if (!e || e->mark == ep) continue;
+    e->mark = ep;
+    out.push_back(k);
+    if (e->kind == Kind::Group || e->kind == Kind::Silhouette)
+      stack.insert(stack.end(), e->members.rbegin(), e->members.rend());
   }
 }
-}  // namespace
 
-void make_permanent(Entity &e) { make_permanent_rec(e, new_epoch()); }
+void make_permanent(Entity &e) {
+  State &st = state();
+  std::vector<int> all;
+  collect(e.handle, new_epoch(), all);
+  // members are fixed too (also those that joined an already permanent group later)
+  for (int h : all) {
+    Entity *x = find(h);
+    if (x->permanent) continue;
+    x->permanent = true;
+    x->drawn = x->shape;
+    if (x->kind != Kind::Group && x->kind != Kind::Silhouette) {
+      const int set = st.open_sets.empty() ? -1 : st.open_sets.back();
+      st.drawn.push_back({x->handle, set});
+    }
+  }
+}
 
 // ---------------------------------------------------------------- trace
 void append_real(std::string &out, double v) {

@@ -19,6 +19,14 @@ inline constexpr double kHalfCircle = 1e-9;
 inline constexpr double kNearness = 1e-7;
 // A point counts as lying on a drawn entity within this distance (scaled).
 inline constexpr double kOnEntity = 1e-7;
+// A reference-position move undoes the one on top of the stack when its
+// translations are the negated ones within kUndoLength (relative) and its
+// angles sum to a multiple of 360 within kUndoAngle degrees.
+inline constexpr double kUndoLength = 1e-12;
+inline constexpr double kUndoAngle = 1e-9;
+// A circle's axis this close to the frame's x (sine of the angle) takes its
+// begin point in the frame's y direction instead.
+inline constexpr double kAxisAlongX = 1e-6;
 // Nested reference positions kept before the oldest moves are folded.
 inline constexpr int kMaxFrameDepth = 256;
 // Counts above this are not read as handle lists.

@@ -301,6 +301,22 @@ TEST_F(KernelFillet, CrossingArcsFilletAtTheCrossingFirstAlongA) {
   EXPECT_LT(dist(g.b, Vec3{3, 4, 0}), 1);
 }
 
+// A mirror copy of an arc turns the other way; reversed, it runs as the
+// original did, and a fillet against it follows that direction.
+TEST_F(KernelFillet, MirroredAndReversedArcCopy) {
+  H A7 = arc(0, 0, 5, 200, 340, true);  // lower half, running right
+  H Ax = line(-10, 3, 10, 3);
+  H M = mirgen(A7, Ax);  // upper copy, running right too but clockwise
+  EXPECT_EQ(tqk::shape_of(M).n.z, -1);
+  invdir(M);                // now runs left, counter-clockwise
+  H L = line(3, 20, 3, 0);  // crosses the copy at (3, 10)
+  const Shape m = tqk::shape_of(M), l = tqk::shape_of(L);
+  H F = arcf2e(L, M, 1);
+  ASSERT_TRUE(smooth_fillet(l, m, tqk::shape_of(F), 1));
+  EXPECT_EQ(tqk::shape_of(F).n.z, -1);  // from going down to going up-left: a right turn
+  EXPECT_LT(dist(tqk::shape_of(F).b, Vec3{3, 10, 0}), 2);
+}
+
 // Arcs whose circles do not touch: the fillet bridges the gap.
 TEST_F(KernelFillet, ArcsWhoseCirclesDoNotTouch) {
   H A = arc(0, 0, 2, -90, 0, true);

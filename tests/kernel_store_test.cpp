@@ -87,6 +87,24 @@ TEST_F(KernelStore, SetsNestAndCloseOnlyUnderTheirFullName) {
   EXPECT_EQ(d.entities[0].set, 1);
 }
 
+TEST_F(KernelStore, MembershipIsDecidedWhenFixingNotWhenMaking) {
+  H L = lin2pt(pntcab(0, 0), pntcab(1, 0));  // a symbol makes its geometry first
+  setbgn("TQ0601");
+  fixent({L});
+  setend("TQ0601");
+  const tqk::Drawing d = tqk::drawing();
+  ASSERT_EQ(d.entities.size(), 1u);
+  EXPECT_EQ(d.sets[static_cast<std::size_t>(d.entities[0].set)].name, "TQ0601");
+}
+
+TEST_F(KernelStore, GroupsLeaveOutHandlesNeverMadeWithAWarning) {
+  H L = lin2pt(pntcab(0, 0), pntcab(1, 0));
+  tqk::clear_warnings();
+  H G = grpgen({L, 987654, -1});
+  EXPECT_EQ(tqk::members_of(G), std::vector<int>{L});
+  EXPECT_EQ(tqk::warnings().size(), 2u);
+}
+
 TEST_F(KernelStore, FixingGroupsFixesMembersOnceInCallOrder) {
   setbgn("TQ2810");
   H P1 = pntcab(0, 0), P2 = pntcab(1, 0), P3 = pntcab(1, 1);
@@ -100,6 +118,28 @@ TEST_F(KernelStore, FixingGroupsFixesMembersOnceInCallOrder) {
   EXPECT_EQ(d.entities[0].handle, L3);
   EXPECT_EQ(d.entities[1].handle, L1);
   EXPECT_EQ(d.entities[2].handle, L2);
+}
+
+TEST_F(KernelStore, DeeplyNestedGroupsAreFixedAndCopiedWithoutRecursion) {
+  tqk::set_tracing(false);
+  H G = lin2pt(pntcab(0, 0), pntcab(1, 0));
+  for (int k = 0; k < 300000; ++k) G = grpgen({G});
+  H K = dupmov(G, vecgen(pntcab(0, 0), pntcab(0, 1)));
+  fixent({G, K});
+  EXPECT_EQ(tqk::drawing().entities.size(), 2u);
+}
+
+TEST_F(KernelStore, AGroupThatContainsItselfIsHandledOnce) {
+  H G = grpbgn();
+  H L = lin2pt(pntcab(0, 0), pntcab(1, 0));
+  H G2 = grpgen({G, L});  // joins G, which it contains
+  grpend(G);
+  H M = mirgen(G2, lin2pt(pntcab(5, -1), pntcab(5, 1)));
+  fixent({M, G});
+  int lines = 0;
+  for (const tqk::DrawnEntity &e : tqk::drawing().entities)
+    lines += e.shape.kind == tqk::Kind::Line;
+  EXPECT_EQ(lines, 2);  // L and its mirror copy, once each
 }
 
 TEST_F(KernelStore, GroupBracketCollectsEntitiesMadeInside) {

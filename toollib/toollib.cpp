@@ -96,14 +96,14 @@ int tq0502_(const double *count, const double *start, const double *diameter, co
   tqk::trace_enter((CallLine("tq0502_") << *count << *start << *diameter << *width).text());
   const int n = tq::guarded_count(*count, kMaxFeatures);
   dr::setbgn("TL0502");
-  H P1 = dr::pntcab(0, 0, 0);
-  H holes[kMaxFeatures];
-  for (int k = 0; k < n; ++k) {
-    const double a = feature_angle(*start, k, n);
-    H P = dr::pntcre(P1, std::cos(a) * *diameter / 2, std::sin(a) * *diameter / 2, 0);
-    holes[k] = dr::cirrvc(*width / 2, normal_at(P));
-  }
   if (n > 0) {
+    H holes[kMaxFeatures];
+    H P1 = dr::pntcab(0, 0, 0);
+    for (int k = 0; k < n; ++k) {
+      const double a = feature_angle(*start, k, n);
+      H P = dr::pntcre(P1, std::cos(a) * *diameter / 2, std::sin(a) * *diameter / 2, 0);
+      holes[k] = dr::cirrvc(*width / 2, normal_at(P));
+    }
     dr::fonent(dr::List(n, holes), 1);
     dr::wident(dr::List(n, holes), 1);
     dr::fixent(dr::List(n, holes));

@@ -44,8 +44,9 @@ void placed(double x, double y, double a, Symbol draw) {
   dr::refpos(-x, -y, 0, -a, 0, 0);
 }
 
-// Slotted-disc geometry shared by the two end views: q is half the chord of the
-// slot bottom, u and w the heights of the slot corners.
+// Slotted-disc geometry shared by the two end views: q is how far out along
+// the slot its bottom corners lie, u the height of the flank parallel to x and
+// w the abscissa of the flank parallel to y.
 struct Disc {
   double q, u, w;
   explicit Disc(const double *d)

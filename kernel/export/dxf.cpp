@@ -113,6 +113,7 @@ class DxfDocument {
  private:
   Handle next() { return next_++; }
   void header(Out &o);
+  void classes(Out &o);
   void tables(Out &o);
   void blocks(Out &o);
   void entities(Out &o);
@@ -243,6 +244,7 @@ std::string DxfDocument::write() {
   }
 
   Out body;
+  classes(body);
   tables(body);
   blocks(body);
   entities(body);
@@ -292,6 +294,24 @@ void DxfDocument::header(Out &o) {
   o.integer(70, 4);
   o.str(9, "$HANDSEED");
   o.handle(5, next_);
+  o.str(0, "ENDSEC");
+}
+
+// The object types of the OBJECTS section that are classes, not built-in types.
+void DxfDocument::classes(Out &o) {
+  o.str(0, "SECTION");
+  o.str(2, "CLASSES");
+  for (auto [dxf, cpp] :
+       {std::pair{"ACDBDICTIONARYWDFLT", "AcDbDictionaryWithDefault"},
+        std::pair{"ACDBPLACEHOLDER", "AcDbPlaceHolder"}, std::pair{"LAYOUT", "AcDbLayout"}}) {
+    o.str(0, "CLASS");
+    o.str(1, dxf);
+    o.str(2, cpp);
+    o.str(3, "ObjectDBX Classes");
+    o.integer(90, 0);
+    o.integer(280, 0);
+    o.integer(281, 0);
+  }
   o.str(0, "ENDSEC");
 }
 

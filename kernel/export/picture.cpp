@@ -435,7 +435,7 @@ Page sheet_page(const std::vector<SheetView> &views) {
       double cx = colx[col] + best.colw[col] / 2;
       if (!e.empty) {
         v.dx = cx - (e.x0 + e.x1) / 2;
-        v.dy = bottom + best.rowh[row] / 2 - (e.y0 + e.y1) / 2;
+        v.dy = bottom - e.y0;  // on the row's base line, right above its caption
       }
       v.caption_at = {cx, bottom - 1.6 * text};
       v.caption_height = text;

@@ -138,6 +138,14 @@ class PdfWriter : public Writer {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// Leak checking in sanitizer builds: fontconfig, which cairo asks for the
+// caption font, loses a few hundred bytes of its own once per process. The
+// loss is inside fontconfig, not ours, so it is not reported.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char *__lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 std::unique_ptr<Writer> make_png_writer() { return std::make_unique<PngWriter>(); }
 std::unique_ptr<Writer> make_pdf_writer() { return std::make_unique<PdfWriter>(); }
 

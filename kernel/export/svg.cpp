@@ -103,7 +103,9 @@ void SvgDocument::prim(const Prim &p) {
       attr("cx", p.a.x);
       attr("cy", p.a.y);
       attr("r", line_width_mm(LineWeight::Wide) / 2);
-      out_ += " class=\"point\" fill=\"#000\" stroke=\"none\"/>\n";
+      out_ += " class=\"";
+      out_ += pen_class(p.pen);
+      out_ += " point\" fill=\"#000\" stroke=\"none\"/>\n";
       return;
     case Prim::Kind::Line:
       out_ += "<line";
