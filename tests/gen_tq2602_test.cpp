@@ -9,7 +9,6 @@
 #include <fstream>
 #include <functional>
 #include <limits>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -37,15 +36,16 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 std::array<double, 126> example_block() {
   std::array<double, 126> R{};
   std::ifstream in(PARTDRAFT_SOURCE_DIR "/examples/stepped-shaft-housing.json");
-  const std::regex item(R"re("(\d+)":\s*(-?[0-9.]+))re");
+  // Lines of the "R" object read  "k": value  (the other keys are not numbers).
   std::string line;
   int found = 0;
   while (std::getline(in, line)) {
-    std::smatch m;
-    if (std::regex_search(line, m, item)) {
-      R.at(std::stoi(m[1])) = std::stod(m[2]);
-      ++found;
-    }
+    const auto q = line.find('"'), e = line.find("\":");
+    if (q == std::string::npos || e == std::string::npos || e <= q + 1) continue;
+    const std::string key = line.substr(q + 1, e - q - 1);
+    if (key.find_first_not_of("0123456789") != std::string::npos) continue;
+    R.at(std::stoi(key)) = std::stod(line.substr(e + 2));
+    ++found;
   }
   EXPECT_EQ(found, 115) << "every element R[11] ... R[125] is given";
   return R;
