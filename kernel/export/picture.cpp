@@ -170,40 +170,6 @@ Outcome project(const tqk::DrawnEntity &e, Prim &prim) {
   }
 }
 
-bool same_point(Point2 p, Point2 q, double tol) { return dist(p, q) <= tol; }
-
-// Whether two prims draw the same geometry with the same pen.
-bool same_geometry(const Prim &p, const Prim &q) {
-  if (p.kind != q.kind || !(p.pen == q.pen)) return false;
-  double scale = std::max({1.0, std::fabs(p.a.x), std::fabs(p.a.y), std::fabs(p.b.x),
-                           std::fabs(p.b.y), std::fabs(p.c.x), std::fabs(p.c.y), p.r});
-  double tol = 1e-9 * scale;
-  switch (p.kind) {
-    case Prim::Kind::Point:
-      return same_point(p.a, q.a, tol);
-    case Prim::Kind::Line:
-      return (same_point(p.a, q.a, tol) && same_point(p.b, q.b, tol)) ||
-             (same_point(p.a, q.b, tol) && same_point(p.b, q.a, tol));
-    case Prim::Kind::Circle:
-      return same_point(p.c, q.c, tol) && std::fabs(p.r - q.r) <= tol;
-    case Prim::Kind::Arc:
-      return same_point(p.c, q.c, tol) && std::fabs(p.r - q.r) <= tol &&
-             same_point(p.a, q.a, tol) && same_point(p.b, q.b, tol) &&
-             std::fabs(p.sweep - q.sweep) < 1e-6;
-    case Prim::Kind::Polyline: {
-      if (p.points.size() != q.points.size()) return false;
-      bool forward = true, backward = true;
-      std::size_t n = p.points.size();
-      for (std::size_t i = 0; i < n; ++i) {
-        forward = forward && same_point(p.points[i], q.points[i], tol);
-        backward = backward && same_point(p.points[i], q.points[n - 1 - i], tol);
-      }
-      return forward || backward;
-    }
-  }
-  return false;
-}
-
 Box prim_box(const Prim &p) {
   Box b;
   switch (p.kind) {
@@ -311,13 +277,19 @@ Picture make_picture(const tqk::Drawing &drawing) {
     pic.sets.push_back({s.name, parent});
   }
 
-  std::vector<Prim> silhouettes;
   for (const tqk::DrawnEntity &e : drawing.entities) {
     Prim prim;
     switch (project(e, prim)) {
       case Outcome::Drawn:
+        // A silhouette is the contour of a region, laid over outline that is
+        // drawn already (and closing half profiles along their axis): it is
+        // not an edge of its own.
+        if (prim.silhouette) {
+          ++pic.skipped_silhouette;
+          break;
+        }
         prim.set = e.set >= 0 && e.set < nsets ? e.set : -1;
-        (prim.silhouette ? silhouettes : pic.prims).push_back(std::move(prim));
+        pic.prims.push_back(std::move(prim));
         break;
       case Outcome::Zero:
         ++pic.skipped_zero;
@@ -329,17 +301,6 @@ Picture make_picture(const tqk::Drawing &drawing) {
         ++pic.skipped_other;
         break;
     }
-  }
-  // A silhouette is a copy of outline geometry drawn over it: repeat only
-  // what no other element draws already.
-  for (Prim &s : silhouettes) {
-    bool dup = false;
-    for (std::size_t i = 0; i < pic.prims.size() && !dup; ++i) dup = same_geometry(s, pic.prims[i]);
-    if (dup) {
-      ++pic.skipped_silhouette;
-      continue;
-    }
-    pic.prims.push_back(std::move(s));
   }
   for (const Prim &p : pic.prims) pic.extents.add(prim_box(p));
   return pic;
