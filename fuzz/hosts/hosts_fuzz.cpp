@@ -6,16 +6,19 @@
 //
 // After every call the state the host shares with the library must be as it
 // was (open sets, reference frame, hidden mode), the status must be the one the
-// texts and the code call for, and every permanent entity must be finite.
+// texts and the code call for, and every permanent entity must be finite. A
+// call made again alone must make the same kernel calls as after the others.
 //
 // Input layout (bytes; a missing byte reads as 0):
 //   host:  bit 0 open a set of the host's, bit 1 move the frame, bits 2-3 the
-//          host's hidden mode, bit 4 turn the frame by 180 degrees, bit 5 trace
+//          host's hidden mode, bit 4 turn the frame by 180 degrees, bit 5 trace,
+//          bit 6 replay every call alone afterwards and compare the traces
 //   then up to four calls, each:
 //     entry index (into the command-line tool's table of 58 routines)
 //     selectors and BRF005: code, text
 //     base of the reals (an example block, zeros, a constant, a pattern)
 //     number of edits, then per edit: element, value
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +30,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "cli/entries.h"
@@ -313,32 +317,47 @@ void describe(std::string_view what, const std::string (&text)[3], const double 
   std::fprintf(stderr, "\n");
 }
 
-void one_call(Input &in, const std::vector<std::string_view> &names) {
-  const cli::EntryInfo &e = *cli::find_entry(names[in.byte() % names.size()]);
+// One host call, decoded.
+struct Call {
+  const cli::EntryInfo *entry;
   int code = 0;
   std::string text[3];
-  if (e.kind != cli::EntryKind::inputs) {
-    code = decode_code(in);
-    decode_text(in, text);
-  }
-  std::vector<double> R = base_block(in, family_of(e.name));
+  std::vector<double> R;  // R[k]; for wrappers and generators input j is R[10 + j]
+};
 
-  const std::string what = std::string(e.name) + " code " + std::to_string(code);
+Call decode_call(Input &in, const std::vector<std::string_view> &names) {
+  Call c;
+  c.entry = cli::find_entry(names[in.byte() % names.size()]);
+  const cli::EntryInfo &e = *c.entry;
+  if (e.kind != cli::EntryKind::inputs) {
+    c.code = decode_code(in);
+    decode_text(in, c.text);
+  }
+  c.R = base_block(in, family_of(e.name));
+  if (e.kind == cli::EntryKind::inputs)
+    edit(in, c.R, 11, 10 + e.last);
+  else
+    edit(in, c.R, e.first, e.last);
+  return c;
+}
+
+// Makes the call and checks what the host sees afterwards.
+void run_call(const Call &c) {
+  const cli::EntryInfo &e = *c.entry;
+  const std::string what = std::string(e.name) + " code " + std::to_string(c.code);
   const Shared before = shared();
   const tqk::Drawing old = tqk::drawing();
   if (e.kind == cli::EntryKind::inputs) {
-    edit(in, R, 11, 10 + e.last);
     // exactly the N inputs: reading past them is a fault the sanitizer shows
-    const std::vector<double> d(R.begin() + 11, R.begin() + 11 + e.last);
-    if (verbose) describe(what, text, R.data() + 10, 1, e.last);
+    const std::vector<double> d(c.R.begin() + 11, c.R.begin() + 11 + e.last);
+    if (verbose) describe(what, c.text, c.R.data() + 10, 1, e.last);
     cli::call_inputs(e, d);
   } else {
-    edit(in, R, e.first, e.last);
     // exactly R[1] ... R[last]: nothing beyond the block the entry reads
-    const std::vector<double> block(R.begin(), R.begin() + e.last + 1);
-    if (verbose) describe(what, text, R.data(), e.first, e.last);
-    const int status = cli::call_selector(e, code, text, block);
-    const int want = expected_status(text, code);
+    const std::vector<double> block(c.R.begin(), c.R.begin() + e.last + 1);
+    if (verbose) describe(what, c.text, c.R.data(), e.first, e.last);
+    const int status = cli::call_selector(e, c.code, c.text, block);
+    const int want = expected_status(c.text, c.code);
     if (status != want)
       fail(what + ": status " + std::to_string(status) + ", expected " + std::to_string(want));
     // a selector that refuses the call draws nothing and opens no set
@@ -353,6 +372,37 @@ void one_call(Input &in, const std::vector<std::string_view> &names) {
   check_drawing(tqk::drawing(), old.entities.size(), what);
 }
 
+// The host's own state around its calls: a set of its own, a moved and turned
+// frame, a hidden mode.
+void host_state(std::uint8_t host) {
+  const int six = 6, none = 0, hidden = (host >> 2) & 3;
+  const double zero = 0, dx = 12.5, dy = -7.25, a1 = 30, a3 = 180;
+  if (host & 1) setbgn(&six, "HOSTST", 6);
+  if (host & 2) refpos(&none, &none, &none, &dx, &dy, &zero, &a1, &zero, &zero);
+  if (host & 16) refpos(&none, &none, &none, &zero, &zero, &zero, &zero, &zero, &a3);
+  hident(&none, nullptr, &hidden);
+}
+
+// The trace of a call with handles numbered in order of first appearance.
+std::string normalized(const std::string &trace) {
+  std::string out;
+  std::unordered_map<std::string, int> names;
+  for (std::size_t k = 0; k < trace.size();) {
+    if (trace[k] == '#') {
+      std::size_t e = k + 1;
+      while (e < trace.size() && (std::isdigit(static_cast<unsigned char>(trace[e])) ||
+                                  (e == k + 1 && trace[e] == '-')))
+        ++e;
+      const std::string key = trace.substr(k + 1, e - k - 1);
+      out += '#' + std::to_string(names.try_emplace(key, names.size() + 1).first->second);
+      k = e;
+    } else {
+      out += trace[k++];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
@@ -362,7 +412,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   const char *src = std::getenv("PARTDRAFT_SOURCE_DIR");
   const std::filesystem::path root = src ? src : PARTDRAFT_SOURCE_DIR;
   load_examples(root / "examples");
-  load_examples(root / "fuzz" / "hosts" / "blocks");
   std::fprintf(stderr, "hosts_fuzz: %zu example blocks from %s\n", examples.size(), root.c_str());
   return 0;
 }
@@ -370,20 +419,39 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   static const std::vector<std::string_view> names = cli::entry_names();
   Input in(data, size);
-  tqk::reset();
   const std::uint8_t host = in.byte();
-  tqk::set_tracing(verbose || (host & 32));
+  // bit 6: each call is made again alone on a fresh kernel afterwards and
+  // must make the same kernel calls (nothing read from an earlier call)
+  const bool replay = host & 64;
+  std::vector<Call> calls;
+  while (calls.size() < 4 && !in.done()) calls.push_back(decode_call(in, names));
 
-  // the host's own state around the calls
-  const int six = 6, none = 0, hidden = (host >> 2) & 3;
-  const double zero = 0, dx = 12.5, dy = -7.25, a1 = 30, a3 = 180;
+  tqk::reset();
+  tqk::set_tracing(verbose || replay || (host & 32));
   if (verbose) std::fprintf(stderr, "host %d\n", host);
-  if (host & 1) setbgn(&six, "HOSTST", 6);
-  if (host & 2) refpos(&none, &none, &none, &dx, &dy, &zero, &a1, &zero, &zero);
-  if (host & 16) refpos(&none, &none, &none, &zero, &zero, &zero, &zero, &zero, &a3);
-  hident(&none, nullptr, &hidden);
-
-  for (int call = 0; call < 4 && !in.done(); ++call) one_call(in, names);
+  host_state(host);
+  std::vector<std::string> traces;
+  for (const Call &c : calls) {
+    const std::size_t from = tqk::trace_text().size();
+    run_call(c);
+    if (replay) traces.push_back(normalized(tqk::trace_text().substr(from)));
+  }
+  if (replay) {
+    // in reverse order, so that each call follows other calls than before
+    for (std::size_t i = calls.size(); i-- > 0;) {
+      tqk::reset();
+      host_state(host);
+      const std::size_t from = tqk::trace_text().size();
+      run_call(calls[i]);
+      const std::string alone = normalized(tqk::trace_text().substr(from));
+      if (alone != traces[i]) {
+        std::fprintf(stderr, "--- after the earlier calls:\n%s--- alone:\n%s", traces[i].c_str(),
+                     alone.c_str());
+        fail(std::string(calls[i].entry->name) + " code " + std::to_string(calls[i].code) +
+             ": calls differ from the same call made alone");
+      }
+    }
+  }
   tqk::set_tracing(false);
   return 0;
 }

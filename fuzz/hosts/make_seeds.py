@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of the host-call fuzzer: every exported routine once
 with the first example block of its part (every variant code of the selectors
-and BRF005), and a few calls with the host's own set, frame and hidden mode.
+and BRF005), and a few calls with the host's own set, frame and hidden mode,
+refused calls, non-finite values and calls made again alone.
 
     fuzz/hosts/make_seeds.py [DIR]      (default fuzz/hosts/corpus)
 
@@ -45,6 +46,13 @@ seeds["refused"] = bytes([2, sel, 0, 200, 2, ord("z"), ord("1"), 0, 1, ord("S"),
 # non-finite and huge values in an example block: NaN, infinity, 1e300
 brf = names.index("BRF005")
 seeds["non-finite"] = bytes([0, brf, 3, VALID_TEXT, EXAMPLE, FIRST, 3, 6, 6, 7, 8, 9, 14])
+
+# three calls, then each made again alone in reverse order: the same kernel
+# calls are expected (nothing read from an earlier call)
+replay = 64
+seeds["replay"] = bytes([replay, brf, 5, VALID_TEXT, EXAMPLE, FIRST, NO_EDITS,
+                         brf, 1, VALID_TEXT, EXAMPLE, FIRST, NO_EDITS,
+                         names.index("tq9220_"), 2, VALID_TEXT, EXAMPLE, FIRST, NO_EDITS])
 
 os.makedirs(out, exist_ok=True)
 for old in os.listdir(out):
