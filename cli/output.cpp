@@ -74,9 +74,15 @@ bool write_all_or_none(const std::vector<std::pair<std::string, std::string>> &f
     for (const std::string &t : staged) ::unlink(t.c_str());
   };
   for (const auto &[path, bytes] : files) {
-    const std::string tmp =
-        path + ".partdraft-" + std::to_string(::getpid()) + "-" + std::to_string(staged.size());
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // a new file beside the target (a name left by an earlier run is passed over)
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+      tmp = path + ".partdraft-" + std::to_string(::getpid()) + "-" +
+            std::to_string(staged.size()) + "-" + std::to_string(attempt);
+      fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
       errors.push_back(fmt::format("cannot write {}: {}", path, std::strerror(errno)));
       discard();
