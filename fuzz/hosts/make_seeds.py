@@ -54,6 +54,10 @@ seeds["replay"] = bytes([replay, brf, 5, VALID_TEXT, EXAMPLE, FIRST, NO_EDITS,
                          brf, 1, VALID_TEXT, EXAMPLE, FIRST, NO_EDITS,
                          names.index("tq9220_"), 2, VALID_TEXT, EXAMPLE, FIRST, NO_EDITS])
 
+# every input of a turned view at the largest double, in a moved frame: points
+# beyond the range of doubles once the frame is applied (a fault once found)
+seeds["huge-in-moved-frame"] = bytes([0x22, names.index("tq7737_"), 5, 16, 0xa7, 0x29])
+
 os.makedirs(out, exist_ok=True)
 for old in os.listdir(out):
     os.remove(os.path.join(out, old))
