@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "kernel/handle_index.h"
 #include "kernel/kernel.h"
 #include "kernel/tolerance.h"
 
@@ -122,7 +122,7 @@ struct State {
   // entity store: slots with a free list, handle -> slot
   std::vector<Entity> slots;
   std::vector<std::uint32_t> free_slots;
-  std::unordered_map<int, std::uint32_t> index;
+  HandleIndex index;
   std::vector<int> temporaries;  // handles made since the last clrtmp (some may be permanent)
   int next_handle = 1;
   std::uint32_t epoch = 0;

@@ -635,16 +635,17 @@ int fixent(const int *n, const int *list) {
 int clrtmp(void) {
   State &st = state();
   for (int h : st.temporaries) {
-    auto it = st.index.find(h);
-    if (it == st.index.end()) continue;
-    Entity &e = st.slots[it->second];
+    const std::uint32_t *found = st.index.find(h);
+    if (!found) continue;
+    const std::uint32_t slot = *found;
+    Entity &e = st.slots[slot];
     if (e.permanent) continue;
     e.kind = Kind::Empty;
     e.handle = 0;
     e.members.clear();
     e.members.shrink_to_fit();
-    st.free_slots.push_back(it->second);
-    st.index.erase(it);
+    st.free_slots.push_back(slot);
+    st.index.erase(h);
   }
   st.temporaries.clear();
   Tracer t("clrtmp");

@@ -163,9 +163,8 @@ Shape reversed(const Shape &s) {
 // ---------------------------------------------------------------- store
 Entity *find(int handle) {
   State &st = state();
-  auto it = st.index.find(handle);
-  if (it == st.index.end()) return nullptr;
-  return &st.slots[it->second];
+  const std::uint32_t *slot = st.index.find(handle);
+  return slot ? &st.slots[*slot] : nullptr;
 }
 
 Entity &create(Kind kind, const Shape &shape, bool join) {
@@ -192,14 +191,14 @@ Entity &create(Kind kind, const Shape &shape, bool join) {
   e.drawn = Shape{};
   e.style = st.style;
   e.members.clear();
-  st.index[handle] = slot;
+  st.index.assign(handle, slot);
   st.temporaries.push_back(handle);
   if (join) {
     // the innermost open group that still exists takes the new entity
     for (auto it = st.open_groups.rbegin(); it != st.open_groups.rend(); ++it) {
-      auto g = st.index.find(*it);
-      if (g != st.index.end() && *it != handle) {
-        st.slots[g->second].members.push_back(handle);
+      const std::uint32_t *g = st.index.find(*it);
+      if (g && *it != handle) {
+        st.slots[*g].members.push_back(handle);
         break;
       }
     }
