@@ -62,6 +62,11 @@ class HandleIndex {
     return true;
   }
   std::size_t size() const { return size_; }
+  // Removes every handle; the table keeps its size.
+  void clear() {
+    for (Cell &c : cells_) c = Cell{};
+    size_ = 0;
+  }
 
  private:
   static constexpr int kFree = 0;  // handles are positive

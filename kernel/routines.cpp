@@ -90,16 +90,17 @@ bool list_ok(const char *routine, int n, const int *list) {
 // Visits e and, for groups and silhouettes, all their members once.
 template <class Fn>
 void walk(int h, std::uint32_t ep, Fn &&fn) {
-  std::vector<int> all;
-  collect(h, ep, all);
-  for (int k : all) fn(*find(k));
+  ScratchList all;
+  collect(h, ep, *all);
+  for (int k : *all) fn(*find(k));
 }
 
 // Deep copy of h mapped by a; the top copy joins the open group. An entity
 // met twice in the tree is copied once and shared as in the source.
 int copy_tree(int h, const Affine &a) {
   const std::uint32_t ep = new_epoch();
-  std::vector<int> all;
+  ScratchList scratch;
+  std::vector<int> &all = *scratch;
   collect(h, ep, all);
   for (std::size_t i = 0; i < all.size(); ++i) {
     const Entity *src = find(all[i]);

@@ -8,10 +8,7 @@
 
 namespace tqk::detail {
 
-State &state() {
-  static State s;
-  return s;
-}
+State g_state;
 
 // ---------------------------------------------------------------- angles
 void sincos_deg(double deg, double &s, double &c) {
@@ -161,12 +158,6 @@ Shape reversed(const Shape &s) {
 }
 
 // ---------------------------------------------------------------- store
-Entity *find(int handle) {
-  State &st = state();
-  const std::uint32_t *slot = st.index.find(handle);
-  return slot ? &st.slots[*slot] : nullptr;
-}
-
 Entity &create(Kind kind, const Shape &shape, bool join) {
   State &st = state();
   std::uint32_t slot;
@@ -227,7 +218,9 @@ void warn(std::string_view routine, std::string_view argument, std::string_view 
 void collect(int h, std::uint32_t ep, std::vector<int> &out) {
   // depth first, members in order, each entity once; no recursion, so any
   // depth of nesting is safe
-  std::vector<int> stack{h};
+  ScratchList pending;
+  std::vector<int> &stack = *pending;
+  stack.push_back(h);
   while (!stack.empty()) {
     const int k = stack.back();
     stack.pop_back();
@@ -242,10 +235,10 @@ void collect(int h, std::uint32_t ep, std::vector<int> &out) {
 
 void make_permanent(Entity &e) {
   State &st = state();
-  std::vector<int> all;
-  collect(e.handle, new_epoch(), all);
+  ScratchList all;
+  collect(e.handle, new_epoch(), *all);
   // members are fixed too (also those that joined an already permanent group later)
-  for (int h : all) {
+  for (int h : *all) {
     Entity *x = find(h);
     if (x->permanent) continue;
     x->permanent = true;
@@ -269,14 +262,14 @@ void append_real(std::string &out, double v) {
   }
   char buf[32];
   auto res = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, res.ptr);
+  out.append(buf, static_cast<std::size_t>(res.ptr - buf));
 }
 
 namespace {
 void append_int(std::string &out, long long v) {
   char buf[24];
   auto res = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, res.ptr);
+  out.append(buf, static_cast<std::size_t>(res.ptr - buf));
 }
 }  // namespace
 
@@ -357,7 +350,26 @@ void reset() {
   State &st = state();
   const int next = st.next_handle;
   const bool tr = st.tracing;
+  // the store's tables keep their capacity (emptied), so that the next
+  // drawing of the same size grows none of them again
+  std::vector<Entity> slots = std::move(st.slots);
+  std::vector<std::uint32_t> free_slots = std::move(st.free_slots);
+  HandleIndex index = std::move(st.index);
+  std::vector<int> temporaries = std::move(st.temporaries);
+  std::vector<DrawnRef> drawn = std::move(st.drawn);
+  std::vector<std::vector<int>> spare_lists = std::move(st.spare_lists);
+  slots.clear();
+  free_slots.clear();
+  index.clear();
+  temporaries.clear();
+  drawn.clear();
   st = State{};
+  st.slots = std::move(slots);
+  st.free_slots = std::move(free_slots);
+  st.index = std::move(index);
+  st.temporaries = std::move(temporaries);
+  st.drawn = std::move(drawn);
+  st.spare_lists = std::move(spare_lists);
   st.next_handle = next;
   st.tracing = tr;
 }

@@ -5,6 +5,7 @@
 // and an insert of each set opened inside it; top-level sets are inserted in
 // model space (on a sheet: in the block of their view, which is inserted at
 // the view's place). Handles are real and unique, every object names its owner.
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -62,13 +63,15 @@ class Out {
  public:
   std::string text;
 
+  // The group code right-aligned in three columns, on a line of its own.
   void code(int c) {
-    if (c < 10)
-      text += "  ";
-    else if (c < 100)
-      text += ' ';
-    text += std::to_string(c);
-    text += '\n';
+    char buf[24];
+    char *p = buf;
+    if (c < 10) *p++ = ' ';
+    if (c < 100) *p++ = ' ';
+    p = std::to_chars(p, buf + sizeof buf - 1, c).ptr;
+    *p++ = '\n';
+    text.append(buf, static_cast<std::size_t>(p - buf));
   }
   void str(int c, std::string_view v) {
     code(c);
@@ -82,13 +85,20 @@ class Out {
   }
   void integer(int c, long v) {
     code(c);
-    text += std::to_string(v);
-    text += '\n';
+    char buf[24];
+    char *p = std::to_chars(buf, buf + sizeof buf - 1, v).ptr;
+    *p++ = '\n';
+    text.append(buf, static_cast<std::size_t>(p - buf));
   }
+  // Handles in upper-case hexadecimal.
   void handle(int c, Handle h) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%X", h);
-    str(c, buf);
+    code(c);
+    char buf[24];
+    char *p = std::to_chars(buf, buf + sizeof buf - 1, h, 16).ptr;
+    for (char *q = buf; q < p; ++q)
+      if (*q >= 'a' && *q <= 'f') *q = static_cast<char>(*q - 'a' + 'A');
+    *p++ = '\n';
+    text.append(buf, static_cast<std::size_t>(p - buf));
   }
   void point(int c, double x, double y, double z = 0) {
     num(c, x);

@@ -170,7 +170,12 @@ Outcome project(const tqk::DrawnEntity &e, Prim &prim) {
   }
 }
 
-bool same_point(Point2 p, Point2 q, double tol) { return dist(p, q) <= tol; }
+bool same_point(Point2 p, Point2 q, double tol) {
+  // the distance is at least either coordinate difference: most pairs are
+  // told apart without the square root
+  if (std::fabs(p.x - q.x) > tol || std::fabs(p.y - q.y) > tol) return false;
+  return dist(p, q) <= tol;
+}
 
 // Whether two prims draw the same geometry with the same pen.
 bool same_geometry(const Prim &p, const Prim &q) {
@@ -331,14 +336,28 @@ Picture make_picture(const tqk::Drawing &drawing) {
     }
   }
   // A silhouette is a copy of outline geometry drawn over it: repeat only
-  // what no other element draws already.
+  // what no other element draws already. Only elements of the same kind and
+  // pen can draw the same geometry, so each is compared with those alone.
+  constexpr int kKinds = 5, kTypes = 3, kWeights = 2;
+  auto bucket = [](const Prim &p) {
+    return (static_cast<int>(p.kind) * kTypes + static_cast<int>(p.pen.type)) * kWeights +
+           static_cast<int>(p.pen.weight);
+  };
+  std::vector<std::vector<std::size_t>> alike;
+  if (!silhouettes.empty()) {
+    alike.resize(kKinds * kTypes * kWeights);
+    for (std::size_t i = 0; i < pic.prims.size(); ++i) alike[bucket(pic.prims[i])].push_back(i);
+  }
   for (Prim &s : silhouettes) {
+    std::vector<std::size_t> &same_pen = alike[bucket(s)];
     bool dup = false;
-    for (std::size_t i = 0; i < pic.prims.size() && !dup; ++i) dup = same_geometry(s, pic.prims[i]);
+    for (std::size_t k = 0; k < same_pen.size() && !dup; ++k)
+      dup = same_geometry(s, pic.prims[same_pen[k]]);
     if (dup) {
       ++pic.skipped_silhouette;
       continue;
     }
+    same_pen.push_back(pic.prims.size());
     pic.prims.push_back(std::move(s));
   }
   for (const Prim &p : pic.prims) pic.extents.add(prim_box(p));
