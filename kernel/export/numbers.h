@@ -37,20 +37,26 @@ inline char *short_decimal(char *out, double v) {
   return nullptr;
 }
 
-inline void append_number(std::string &out, double v) {
+// Room write_number needs.
+inline constexpr std::size_t kNumberChars = 40;
+
+// Writes the text of v at out (kNumberChars free) and returns its end.
+inline char *write_number(char *out, double v) {
   // The pictures hold finite numbers only; this is the last line of defence
   // so that no file ever carries "nan" or "inf".
   if (!std::isfinite(v) || v == 0) v = 0;
-  char buf[40];
-  char *end;
   // Whole numbers of up to five digits, frequent in drawings, print as the
   // integer: for them the shortest form is the fixed one (never longer than
   // the exponent form), so the text is the same, only made faster.
   if (std::fabs(v) < 1e5 && v == static_cast<double>(static_cast<int>(v)))
-    end = std::to_chars(buf, buf + sizeof buf, static_cast<int>(v)).ptr;
-  else if (!(end = short_decimal(buf, v)))
-    end = std::to_chars(buf, buf + sizeof buf, v).ptr;
-  out.append(buf, static_cast<std::size_t>(end - buf));
+    return std::to_chars(out, out + kNumberChars, static_cast<int>(v)).ptr;
+  if (char *end = short_decimal(out, v)) return end;
+  return std::to_chars(out, out + kNumberChars, v).ptr;
+}
+
+inline void append_number(std::string &out, double v) {
+  char buf[kNumberChars];
+  out.append(buf, static_cast<std::size_t>(write_number(buf, v) - buf));
 }
 
 inline std::string number(double v) {

@@ -177,12 +177,16 @@ bool same_point(Point2 p, Point2 q, double tol) {
   return dist(p, q) <= tol;
 }
 
-// Whether two prims draw the same geometry with the same pen.
-bool same_geometry(const Prim &p, const Prim &q) {
-  if (p.kind != q.kind || !(p.pen == q.pen)) return false;
+// The tolerance within which another prim draws the same geometry as p.
+double match_tol(const Prim &p) {
   double scale = std::max({1.0, std::fabs(p.a.x), std::fabs(p.a.y), std::fabs(p.b.x),
                            std::fabs(p.b.y), std::fabs(p.c.x), std::fabs(p.c.y), p.r});
-  double tol = 1e-9 * scale;
+  return 1e-9 * scale;
+}
+
+// Whether q draws the same geometry as p with the same pen (tol: match_tol(p)).
+bool same_geometry(const Prim &p, const Prim &q, double tol) {
+  if (p.kind != q.kind || !(p.pen == q.pen)) return false;
   switch (p.kind) {
     case Prim::Kind::Point:
       return same_point(p.a, q.a, tol);
@@ -350,9 +354,10 @@ Picture make_picture(const tqk::Drawing &drawing) {
   }
   for (Prim &s : silhouettes) {
     std::vector<std::size_t> &same_pen = alike[bucket(s)];
+    const double tol = match_tol(s);
     bool dup = false;
     for (std::size_t k = 0; k < same_pen.size() && !dup; ++k)
-      dup = same_geometry(s, pic.prims[same_pen[k]]);
+      dup = same_geometry(s, pic.prims[same_pen[k]], tol);
     if (dup) {
       ++pic.skipped_silhouette;
       continue;
