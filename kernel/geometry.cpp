@@ -277,9 +277,11 @@ bool make_arcr3p(double r, Vec3 p, Vec3 q, Vec3 ref, const Frame &f, Shape &out,
   V2 centre;
   double radius = r;
   int sense;
-  if (chord >= 2 * r - tol::kHalfCircle * std::max(1.0, r)) {
-    // half circle about the midpoint, bulging to ref's side
-    far = chord > 2 * r;
+  const double slack = tol::kHalfCircle * std::max(1.0, r);
+  if (chord >= 2 * r - slack) {
+    // half circle about the midpoint, bulging to ref's side; points built
+    // as +-r offsets are 2r apart only to within rounding: no warning for that
+    far = chord > 2 * r + slack;
     centre = m;
     radius = 0.5 * chord;
     // from p to q through the left side turns clockwise

@@ -180,6 +180,20 @@ TEST_F(Brf005, HoleCircle) {
   }
 }
 
+// Whatever the reals, every code closes its sets and restores the host's
+// hidden mode and reference position.
+TEST_F(Brf005, DegenerateInputsLeaveTheHostStateSound) {
+  for (double v : {kNaN, 0.0, -1.0, 1e300, std::numeric_limits<double>::infinity()}) {
+    std::fill(R.begin(), R.end(), v);
+    for (int code : {21, 31, 41, 51, 61, 71}) {
+      EXPECT_EQ(run(code), 0);
+      EXPECT_TRUE(tqtest::all_sets_closed()) << v;
+      EXPECT_EQ(tqk::frame_depth(), 0);
+      EXPECT_EQ(tqk::hidden_mode(), 0);
+    }
+  }
+}
+
 // The side view's calls, checked one by one against the construction.
 TEST_F(Brf005, SideViewMakesTheCheckedCalls) {
   run(21);

@@ -76,7 +76,7 @@ TEST(ExportDxf, SamplePartPassesTheAuditWithItsLayersAndSets) {
   ScratchDir dir;
   std::string path = write_dxf(dir, "part.dxf", tqtest::sample_part());
   check_with_ezdxf(path, R"({
-    "layers": {"VISIBLE-WIDE": 8, "VISIBLE-NARROW": 1, "HIDDEN-NARROW": 2, "CENTER-NARROW": 3},
+    "layers": {"VISIBLE-WIDE": 7, "VISIBLE-NARROW": 1, "HIDDEN-NARROW": 2, "CENTER-NARROW": 3},
     "blocks": {"TQ7672": "*Model_Space", "TQ2810": "TQ7672", "TL0510": "TQ2810"}})");
 }
 
@@ -139,7 +139,7 @@ TEST(ExportDxf, SheetKeepsEachViewAsABlockWithItsCaption) {
               "\"";
     texts += sep + "\"" + caption + "\"";
   }
-  check_with_ezdxf(path, R"({"layers": {"VISIBLE-WIDE": 48, "VISIBLE-NARROW": 6,
+  check_with_ezdxf(path, R"({"layers": {"VISIBLE-WIDE": 42, "VISIBLE-NARROW": 6,
       "HIDDEN-NARROW": 12, "CENTER-NARROW": 18}, "blocks": {)" +
                              blocks + "}, \"texts\": [" + texts + "]}");
 }

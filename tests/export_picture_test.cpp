@@ -169,32 +169,20 @@ TEST(ExportPicture, TiltedCircleProjectsToAnEllipse) {
   EXPECT_NEAR(pic.extents.y1, 5, 1e-9);
 }
 
-TEST(ExportPicture, SilhouetteRepeatsNoOutline) {
+TEST(ExportPicture, SilhouettesAreNotDrawn) {
   DrawingBuilder b;
   int s = b.set("TQ2810");
   b.in(s).style(1, 1);
   b.line(0, 0, 10, 0);
-  b.arc(0, 0, 5, 0, 90);
-  b.circle(3, 3, 1);
   b.silhouette(true);
-  b.line(10, 0, 0, 0);        // the outline line, reversed: left out
-  b.arc(0, 0, 5, 0, 90);      // the outline arc: left out
-  b.circle(3, 3, 1);          // the outline circle: left out
-  b.circle(8, 8, 1);          // only in the silhouette: drawn
-  b.circle(8, 8, 1);          // twice in silhouettes: drawn once
-  b.arc(0, 0, 5, 0, 90, -1);  // same ends, the other way round: another arc
-  b.style(4, 2);
-  b.line(0, 0, 10, 0);  // another line style over the outline: drawn
+  b.line(10, 0, 0, 0);  // the outline line again
+  b.line(0, 0, 0, 5);   // closing the half profile along its axis
+  b.circle(8, 8, 1);
   tqx::Picture pic = tqx::make_picture(b.d);
-  EXPECT_EQ(pic.skipped_silhouette, 4);
-  ASSERT_EQ(pic.prims.size(), 6u);
-  int from_silhouette = 0;
-  for (const Prim &p : pic.prims) from_silhouette += p.silhouette;
-  EXPECT_EQ(from_silhouette, 3);
-  EXPECT_EQ(pic.prims[3].kind, Prim::Kind::Circle);
-  EXPECT_EQ(pic.prims[3].c.x, 8);
-  EXPECT_NEAR(pic.prims[4].sweep, 3 * kPi / 2, 1e-12);  // clockwise from 90 to 0
-  EXPECT_EQ(pic.prims[5].pen.type, tqx::LineType::Hidden);
+  EXPECT_EQ(pic.skipped_silhouette, 3);
+  ASSERT_EQ(pic.prims.size(), 1u);
+  EXPECT_FALSE(pic.prims[0].silhouette);
+  EXPECT_DOUBLE_EQ(pic.extents.y1, 0);
 }
 
 TEST(ExportPicture, PenByFontAndWidth) {
@@ -246,10 +234,10 @@ TEST(ExportPicture, SetsKeepTheirTreeAndBadIndicesGoToTheTop) {
 
 TEST(ExportPicture, SamplePartDrawsWhatItsCommentSays) {
   tqx::Picture pic = tqx::make_picture(tqtest::sample_part());
-  EXPECT_EQ(pic.prims.size(), 14u);
+  EXPECT_EQ(pic.prims.size(), 13u);
   EXPECT_EQ(pic.skipped_zero, 2);
   EXPECT_EQ(pic.skipped_invalid, 1);
-  EXPECT_EQ(pic.skipped_silhouette, 2);
+  EXPECT_EQ(pic.skipped_silhouette, 3);
   EXPECT_DOUBLE_EQ(pic.extents.x0, 0);
   EXPECT_DOUBLE_EQ(pic.extents.y0, 0);
   EXPECT_DOUBLE_EQ(pic.extents.x1, 80);

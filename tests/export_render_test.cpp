@@ -150,7 +150,7 @@ TEST(ExportSvg, StructureSizeAndStylesPassTheCheck) {
                            shell_quoted(tqtest::script("check_svg.py")) + " " + shell_quoted(path) +
                            " " + shell_quoted(R"({
       "sets": {"TQ7672": "", "TQ2810": "TQ7672", "TL0510": "TQ2810"},
-      "classes": {"visible wide": 8, "visible narrow": 1, "hidden narrow": 2,
+      "classes": {"visible wide": 7, "visible narrow": 1, "hidden narrow": 2,
                   "center narrow": 3}})"),
                        &out);
   EXPECT_EQ(rc, 0) << out;
@@ -164,7 +164,7 @@ TEST(ExportSvg, StructureSizeAndStylesPassTheCheck) {
       "sets": {"TQ7672": "", "TQ2810": "TQ7672", "TL0510": "TQ2810",
                "TQ7672-2": "", "TQ2810-2": "TQ7672-2", "TL0510-2": "TQ2810-2",
                "TQ7672-3": "", "TQ2810-3": "TQ7672-3", "TL0510-3": "TQ2810-3"},
-      "classes": {"visible wide": 24, "visible narrow": 3, "hidden narrow": 6,
+      "classes": {"visible wide": 21, "visible narrow": 3, "hidden narrow": 6,
                   "center narrow": 9},
       "texts": ["Side <view> & more", "Side <view> & more", "Side <view> & more"]})"),
                    &out);

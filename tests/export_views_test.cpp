@@ -65,45 +65,23 @@ std::vector<Example> examples() {
 }
 
 // Entities per layer as the kernel drew them, counted here from the drawing
-// itself: lines, arcs and circles with length, points; silhouette copies only
-// where no outline entity has the same shape and style.
+// itself: lines, arcs and circles with length, points; no silhouettes.
 std::map<std::string, int> layer_counts(const tqk::Drawing &d) {
   auto layer = [](const tqk::Style &s) {
     std::string type = s.font == 4 ? "HIDDEN" : s.font == 5 ? "CENTER" : "VISIBLE";
     return type + (s.width == 2 ? "-NARROW" : "-WIDE");
   };
-  auto same = [&layer](const tqk::DrawnEntity &p, const tqk::DrawnEntity &q) {
-    auto eq = [](tqk::Vec3 a, tqk::Vec3 b) { return a.x == b.x && a.y == b.y; };
-    const tqk::Shape &s = p.shape, &t = q.shape;
-    if (s.kind != t.kind || layer(p.style) != layer(q.style)) return false;
-    switch (s.kind) {
-      case tqk::Kind::Line:
-        return (eq(s.a, t.a) && eq(s.b, t.b)) || (eq(s.a, t.b) && eq(s.b, t.a));
-      case tqk::Kind::Circle:
-        return eq(s.c, t.c) && s.r == t.r;
-      default:
-        return eq(s.a, t.a) && eq(s.b, t.b) && eq(s.c, t.c) && s.r == t.r && s.n.z == t.n.z;
-    }
-  };
   std::map<std::string, int> counts;
-  std::vector<const tqk::DrawnEntity *> drawn;
-  for (bool silhouettes : {false, true}) {
-    for (const tqk::DrawnEntity &e : d.entities) {
-      if (e.silhouette != silhouettes) continue;
-      const tqk::Shape &s = e.shape;
-      bool has_length =
-          s.kind == tqk::Kind::Point ||
-          (s.kind == tqk::Kind::Line && std::hypot(s.a.x - s.b.x, s.a.y - s.b.y) > 1e-9) ||
-          (s.kind == tqk::Kind::Arc && s.r > 1e-9 &&
-           std::hypot(s.a.x - s.b.x, s.a.y - s.b.y) > 1e-9) ||
-          (s.kind == tqk::Kind::Circle && s.r > 1e-9);
-      if (!has_length) continue;
-      bool repeated = false;
-      for (const tqk::DrawnEntity *o : drawn) repeated = repeated || (silhouettes && same(e, *o));
-      if (repeated) continue;
-      drawn.push_back(&e);
-      ++counts[layer(e.style)];
-    }
+  for (const tqk::DrawnEntity &e : d.entities) {
+    if (e.silhouette) continue;
+    const tqk::Shape &s = e.shape;
+    bool has_length =
+        s.kind == tqk::Kind::Point ||
+        (s.kind == tqk::Kind::Line && std::hypot(s.a.x - s.b.x, s.a.y - s.b.y) > 1e-9) ||
+        (s.kind == tqk::Kind::Arc && s.r > 1e-9 &&
+         std::hypot(s.a.x - s.b.x, s.a.y - s.b.y) > 1e-9) ||
+        (s.kind == tqk::Kind::Circle && s.r > 1e-9);
+    if (has_length) ++counts[layer(e.style)];
   }
   return counts;
 }

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <limits>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,15 +36,16 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 std::array<double, 126> example_block() {
   std::array<double, 126> R{};
   std::ifstream in(PARTDRAFT_SOURCE_DIR "/examples/stepped-shaft-housing.json");
-  const std::regex item(R"re("(\d+)":\s*(-?[0-9.]+))re");
+  // Lines of the "R" object read  "k": value  (the other keys are not numbers).
   std::string line;
   int found = 0;
   while (std::getline(in, line)) {
-    std::smatch m;
-    if (std::regex_search(line, m, item)) {
-      R.at(std::stoi(m[1])) = std::stod(m[2]);
-      ++found;
-    }
+    const auto q = line.find('"'), e = line.find("\":");
+    if (q == std::string::npos || e == std::string::npos || e <= q + 1) continue;
+    const std::string key = line.substr(q + 1, e - q - 1);
+    if (key.find_first_not_of("0123456789") != std::string::npos) continue;
+    R.at(std::stoi(key)) = std::stod(line.substr(e + 2));
+    ++found;
   }
   EXPECT_EQ(found, 115) << "every element R[11] ... R[125] is given";
   return R;
@@ -991,6 +992,46 @@ TEST_F(SteppedShaftHousing, TurnedPlacementAddsOneLineAndLeavesItsPointsTemporar
   const int p1 = points.back().result;
   EXPECT_EQ(tqk::kind_of(p1), Kind::Point);
   EXPECT_FALSE(tqk::is_permanent(p1));
+}
+
+// --- regression guard
+
+// FNV-1a over the normalised trace of the library's own calls (the tool
+// library's indented calls left out).
+std::uint64_t trace_digest(std::string *text) {
+  std::string own;
+  for (const auto &l : tqtest::trace_lines())
+    if (l.empty() || l[0] != ' ') own += l + "\n";
+  *text = tqtest::normalize_handles(own);
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : *text) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+// The traces of the example views were checked call by call against the
+// construction lists (every point offset, line, fillet and list) and the
+// symbol placements. A change shows up here; the actual trace is written to
+// the build directory for comparison.
+TEST_F(SteppedShaftHousing, ExampleTracesAreUnchanged) {
+  const struct {
+    int code;
+    std::uint64_t digest;
+  } cases[] = {{21, 0x9b9aedaad6ffc5e5}, {31, 0xe660ea71480c0f00}, {41, 0xcaf9a1959ca1da5},
+               {51, 0x784ac9a26b102fab}, {61, 0xe8bdc8a94005345b}, {71, 0x1b81ecbf4700f547}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.code);
+    tqk::reset();
+    tqk::set_tracing(true);
+    EXPECT_EQ(draw_example(c.code), 0);
+    std::string text;
+    const std::uint64_t digest = trace_digest(&text);
+    if (digest != c.digest) {
+      const std::string path =
+          PARTDRAFT_BUILD_DIR "/stepped-shaft-" + std::to_string(c.code) + ".trace";
+      std::ofstream(path) << text;
+      ADD_FAILURE() << "trace changed: 0x" << std::hex << digest << ", written to " << path;
+    }
+  }
 }
 
 }  // namespace

@@ -273,6 +273,21 @@ TEST_F(TurnedParts, EndViewsLeaveTheHostStateAlone) {
   }
 }
 
+// Whatever the inputs, each view closes its set and restores the host's
+// hidden mode and reference position.
+TEST_F(TurnedParts, DegenerateInputsLeaveTheHostStateSound) {
+  for (double v : {kNaN, 0.0, -1.0, 1e300, std::numeric_limits<double>::infinity()}) {
+    for (auto draw : {tq::tq2628, tq::tq2629, tq::tq2634, tq::tq2635}) {
+      const std::vector<double> d(12, v);
+      fresh();
+      draw(d.data());
+      EXPECT_TRUE(tqtest::all_sets_closed()) << v;
+      EXPECT_EQ(tqk::frame_depth(), 0);
+      EXPECT_EQ(tqk::hidden_mode(), 0);
+    }
+  }
+}
+
 TEST_F(TurnedParts, EachViewMakesTheCheckedCalls) {
   auto d = pin();
   const auto plain = [&] {

@@ -2,6 +2,7 @@
 // TQ2821/TQ2824, end views TQ2822/TQ2823.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -502,6 +503,20 @@ TEST_F(ConicalHousedPart, FlangeEndViewBoltHoles) {
   EXPECT_EQ(centres, want);
   EXPECT_EQ(threads, want);
   EXPECT_EQ(arms, 16);
+}
+
+// Whatever the inputs (none valid, zero, negative, huge), each view closes its
+// set, restores the reference position and returns.
+TEST_F(ConicalHousedPart, DegenerateInputsLeaveTheHostStateSound) {
+  for (double v : {kNaN, 0.0, -1.0, 1e300, std::numeric_limits<double>::infinity()}) {
+    std::fill(d.begin(), d.end(), v);
+    for (const auto &view : kViews) {
+      draw(view.draw);
+      EXPECT_TRUE(tqtest::all_sets_closed()) << view.set << " " << v;
+      EXPECT_EQ(tqk::frame_depth(), 0);
+      EXPECT_EQ(tqk::drawing().sets.at(0).name, view.set);
+    }
+  }
 }
 
 // The inputs the traces below were drawn with and checked against (the

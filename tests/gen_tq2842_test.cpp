@@ -658,6 +658,378 @@ TEST_F(SecondHousing, LevelBottomEdgeWithoutSlant) {
   EXPECT_EQ(points(draw(tq::tq2844))[32].y, -d[28]);  // P33
 }
 
+// Every point of every view, made from the point it is built on with the
+// offsets its construction gives. The dimensions are made pairwise distinct
+// (and the slot angle not 45 degrees) so that a swapped dimension, a swapped
+// sine and cosine or a wrong base shows.
+struct PointRow {
+  int base;  // k of the base point Pk; 0: made absolute
+  double dx, dy, dz;
+};
+
+// The pointwise offsets of the slotted disc (the end view's P8 ... P16) about
+// the point `base`.
+std::vector<PointRow> disc_rows(const Inputs &d, int base) {
+  const double q = std::sqrt(d[1] * d[1] / 4 - d[60] * d[60] / 4);
+  const double u = sind(d[59]) * d[60] / 2 + sind(90 - d[59]) * q;
+  const double w = sind(d[59]) * d[60] / 2 + cosd(90 - d[59]) * q;
+  return {{base, 0, d[64] / 2, 0},
+          {base, sind(d[59] / 2) * d[64] / 2, cosd(d[59] / 2) * d[64] / 2, 0},
+          {base, sind(d[59]) * d[1] / 2, cosd(d[59]) * d[1] / 2, 0},
+          {base, cosd(90 - d[59]) * q - sind(d[59]) * d[60] / 2, u, 0},
+          {base, std::sqrt(d[64] * d[64] / 4 - u * u), u, 0},
+          {base, w, sind(90 - d[59]) * q - sind(d[59]) * d[60] / 2, 0},
+          {base, w, std::sqrt(d[64] * d[64] / 4 - w * w), 0},
+          {base, sind(90 - d[59] / 2) * d[64] / 2, cosd(90 - d[59] / 2) * d[64] / 2, 0},
+          {base, d[64] / 2, 0, 0}};
+}
+
+// P1 ... P30 of the side views; the flange-bottom step lies at d7 - boss.
+std::vector<PointRow> side_rows(const Inputs &d, double boss) {
+  const double t = sind(1.5) * cosd(1.5);
+  const double H = cosd(d[33]) * (d[50] / 2 + d[52]);
+  const double h = sind(d[59]) * d[1] / 2 + sind(d[59]) * d[60] / 2;
+  const double R = d[50] / 2 + d[52];
+  return {{0, 0, 0, 0},
+          {1, d[7], -d[2], 0},
+          {1, 0, H, 0},
+          {3, d[7] - d[8], (d[7] - d[8]) * t, 0},
+          {1, d[7] - d[8], d[6], 0},
+          {1, d[7] - d[13], d[6], 0},
+          {1, d[7] - d[13], d[4], 0},
+          {2, 0, d[64] / 2, 0},
+          {2, 0, -d[64] / 2, 0},
+          {9, -d[12], -d[12] * t, 0},
+          {2, -d[12], d[2] - d[14], 0},
+          {11, -(d[10] - d[11] - d[12]), -(d[10] - d[11] - d[12]) * t, 0},
+          {2, d[11] - d[10], d[2] - d[5], 0},
+          {13, -d[11], 0, 0},
+          {1, d[7] - d[10], -d[28] - (d[7] - d[8]) * t, 0},
+          {1, d[7] - d[8], -d[28], 0},
+          {1, d[7] - d[8], -d[39] - d[47], 0},
+          {17, -(boss - d[8]), 0, 0},
+          {1, d[7] - boss, -R - (d[7] - boss) * t, 0},
+          {1, 0, -R, 0},
+          {1, d[7] - d[10], d[6], 0},
+          {21, d[11], 0, 0},
+          {1, d[7] - d[13], d[6] - d[18], 0},
+          {1, d[7] - d[12], d[6] - d[17], 0},
+          {10, 0, -d[71], 0},
+          {17, 0, -d[71], 0},
+          {2, 0, h, 0},
+          {2, d[71] - d[13], h, 0},
+          {2, 0, -h, 0},
+          {2, d[71] - d[13], -h, 0}};
+}
+
+// P1 ... P13 of the plan views.
+std::vector<PointRow> plan_rows(const Inputs &d) {
+  const double t = sind(1.5) * cosd(1.5);
+  const double k = sind(d[24]) * cosd(d[24]);
+  const double H = cosd(d[33]) * (d[50] / 2 + d[52]);
+  return {{0, 0, 0, 0},
+          {1, d[7], 0, 0},
+          {1, 0, H, 0},
+          {3, d[7] - d[8], (d[7] - d[8]) * t, 0},
+          {1, d[7] - d[8], 0, 0},
+          {1, d[7] - d[8], d[19] / 2, 0},
+          {1, d[7] - d[10], (d[8] - d[10]) * t + d[19] / 2, 0},
+          {1, d[7] - d[10], d[3] / 2, 0},
+          {8, d[11], 0, 0},
+          {2, d[11] - d[10], k * (d[10] - d[11] - d[13]) + d[25] / 2, 0},
+          {2, -d[13], d[25] / 2, 0},
+          {2, -d[13], d[13] * t + d[64] / 2, 0},
+          {2, 0, d[64] / 2, 0}};
+}
+
+std::vector<PointRow> end_view_rows(const Inputs &d) {
+  const double c30 = cosd(30), s30 = sind(30);
+  const double a = d[55] - c30 * d[55];  // wave amplitude
+  std::vector<PointRow> r = {
+      {0, 0, 0, 0},           {1, 0, -d[2], 0},        {0, 0, 0, 1},
+      {1, d[3] / 2, d[6], 0}, {1, d[3] / 2, -d[5], 0}, {1, -d[3] / 2, -d[5], 0},
+      {1, -d[3] / 2, d[6], 0}};
+  for (const PointRow &p : disc_rows(d, 2)) r.push_back(p);
+  const std::vector<PointRow> rest = {
+      {2, -d[3] / 2, 0, 0},
+      {2, d[3] / 2, 0, 0},
+      {2, 0, d[5], 0},
+      {2, 0, -d[5], 0},
+      {1, -d[32], d[31], 0},
+      {1, -d[41], -d[30], 0},
+      {1, d[40], -d[39], 0},
+      {1, d[19] / 2, s30 * d[54] - d[38], 0},
+      {24, -(d[54] - c30 * d[54]), -s30 * d[54], 0},
+      {25, d[54] - c30 * d[54], -s30 * d[54], 0},
+      {26, a, -d[37] / 4, 0},
+      {27, -a, -d[37] / 4, 0},
+      {28, -a, -d[37] / 4, 0},
+      {29, a, -d[37] / 4, 0},
+      {1, d[19] / 2, d[6], 0},
+      {1, d[19] / 2, -d[5], 0},
+      {1, d[19] / 2, sind(d[29]) / cosd(d[29]) * (d[19] / 2 - d[42] / 2) - d[28], 0},
+      {1, d[42] / 2, -d[28], 0},
+      {1, 0, -d[28], 0}};
+  r.insert(r.end(), rest.begin(), rest.end());
+  return r;
+}
+
+std::vector<PointRow> end_view_without_flange_rows(const Inputs &d) {
+  const double X = sind(d[24]) * cosd(d[24]) * (d[10] - d[11] - d[13]) + d[25] / 2;
+  const double Y = -d[14] - (d[10] - d[11] - d[12]) * sind(1.5) * cosd(1.5);
+  const double q = std::sqrt(d[1] * d[1] / 4 - d[60] * d[60] / 4);
+  const double u = sind(d[59]) * d[60] / 2 + sind(90 - d[59]) * q;
+  std::vector<PointRow> r = {{0, 0, 0, 0},
+                             {1, 0, -d[2], 0},
+                             {0, 0, 0, 1},
+                             {1, d[3] / 2, d[6], 0},
+                             {1, d[3] / 2, -d[5], 0},
+                             {1, -d[3] / 2, -d[5], 0},
+                             {1, -d[3] / 2, d[6], 0},
+                             {1, X, d[6], 0},
+                             {1, X, Y, 0},
+                             {1, -X, Y, 0},
+                             {1, -X, d[6], 0}};
+  for (const PointRow &p : disc_rows(d, 3)) r.push_back(p);
+  const std::vector<PointRow> rest = {
+      {3, 0, -d[64] / 2, 0}, {21, -d[63], 0, 0},  {3, -d[63], -u, 0}, {23, -d[71], 0, 0},
+      {3, -d[3] / 2, 0, 0},  {3, d[3] / 2, 0, 0}, {3, 0, d[5], 0},    {3, 0, -d[5], 0}};
+  r.insert(r.end(), rest.begin(), rest.end());
+  return r;
+}
+
+std::vector<PointRow> front_side_rows(const Inputs &d) {
+  const double h = sind(d[59]) * d[1] / 2 + sind(d[59]) * d[60] / 2;
+  auto r = side_rows(d, d[65]);
+  const std::vector<PointRow> rest = {{2, -d[67], -d[64] / 2, 0},
+                                      {2, -d[67], -h, 0},
+                                      {1, 0, d[46] / 2 - d[39], 0},
+                                      {1, d[7] - d[65], d[46] / 2 - d[39], 0},
+                                      {1, d[7] - d[8], d[46] / 2 - d[39], 0},
+                                      {1, d[7] - d[8] + 1, d[54] / 4 - d[38], 0},
+                                      {1, d[7] - d[10] - 1, d[54] / 4 - d[38], 0}};
+  r.insert(r.end(), rest.begin(), rest.end());
+  return r;
+}
+
+std::vector<PointRow> back_side_rows(const Inputs &d) {
+  auto r = side_rows(d, d[69]);
+  const std::vector<PointRow> rest = {{1, 0, d[45] / 2 - d[30], 0},
+                                      {1, d[7] - d[69], d[45] / 2 - d[30], 0},
+                                      {1, d[7] - d[8], d[45] / 2 - d[30], 0},
+                                      {1, d[7] - d[8] + 1, d[54] / 4 - d[38], 0},
+                                      {1, d[7] - d[10] - 1, d[54] / 4 - d[38], 0},
+                                      {1, d[7] - d[8], -d[39] - d[47] - d[71], 0},
+                                      {36, 0, d[71], 0},
+                                      {37, -(d[65] - d[8]), 0, 0},
+                                      {38, 0, 2 * d[47], 0},
+                                      {39, d[65] - d[8], 0, 0},
+                                      {1, d[7] - d[8], d[31] - d[20] / 2, 0},
+                                      {41, -d[22], 0, 0},
+                                      {42, 0, d[20], 0},
+                                      {43, d[22], 0, 0}};
+  r.insert(r.end(), rest.begin(), rest.end());
+  return r;
+}
+
+std::vector<PointRow> plan_view_rows(const Inputs &d) {
+  const double h = sind(d[59]) * d[1] / 2 + sind(d[59]) * d[60] / 2;
+  const double k = sind(d[24]) * cosd(d[24]);
+  const double s = std::sqrt(d[27] * d[27] - (d[23] - d[13]) * (d[23] - d[13]));
+  auto r = plan_rows(d);
+  const std::vector<PointRow> rest = {
+      {1, d[7] - d[8], -d[40] - d[47] - d[71], 0},
+      {14, 0, d[71], 0},
+      {15, -(d[65] - d[8]), 0, 0},
+      {16, 0, 2 * d[47], 0},
+      {17, d[65] - d[8], 0, 0},
+      {1, d[7] - d[8], d[41] + d[43] + d[71], 0},
+      {19, 0, -d[71], 0},
+      {20, -(d[69] - d[8]), 0, 0},
+      {21, 0, -2 * d[43], 0},
+      {22, d[69] - d[8], 0, 0},
+      {2, d[71] - d[13], h, 0},
+      {2, 0, h, 0},
+      {2, d[71] - d[13], -h, 0},
+      {2, 0, -h, 0},
+      {2, -d[13], s + d[26], 0},
+      {2, d[27] - d[23], d[26], 0},
+      {2, -d[13], d[26] - s, 0},
+      {2, d[11] - d[10], -(k * (d[10] - d[11] - d[13]) + d[25] / 2), 0},
+      {2, -d[13], -d[25] / 2, 0},
+      {1, d[7] - d[8], d[32] - d[20] / 2, 0},
+      {33, -d[22], 0, 0},
+      {34, 0, d[20], 0},
+      {35, d[22], 0, 0}};
+  r.insert(r.end(), rest.begin(), rest.end());
+  return r;
+}
+
+std::vector<PointRow> plan_view_with_recess_rows(const Inputs &d) {
+  const double h = sind(d[59]) * d[1] / 2 + sind(d[59]) * d[60] / 2;
+  const double k = sind(d[24]) * cosd(d[24]);
+  auto r = plan_rows(d);
+  const std::vector<PointRow> rest = {
+      {1, d[7] - d[8], d[47] + d[71] + d[40], 0},
+      {14, 0, -d[71], 0},
+      {15, -(d[65] - d[8]), 0, 0},
+      {16, 0, -2 * d[47], 0},
+      {17, d[65] - d[8], 0, 0},
+      {18, 0, -d[71], 0},
+      {1, d[7] - d[8], -d[41] - d[43] - d[71], 0},
+      {20, 0, d[71], 0},
+      {21, -(d[69] - d[8]), 0, 0},
+      {22, 0, 2 * d[43], 0},
+      {23, d[69] - d[8], 0, 0},
+      {24, 0, d[71], 0},
+      {2, -d[12], h, 0},
+      {2, 0, h, 0},
+      {2, -d[12], -h, 0},
+      {2, 0, -h, 0},
+      {2, -d[12], k * (d[12] - d[13]) + d[25] / 2, 0},
+      {2, -d[12], -(k * (d[12] - d[13]) + d[25] / 2), 0},
+      {2, d[11] - d[10], -(k * (d[10] - d[11] - d[13]) + d[25] / 2), 0},
+      {1, d[7] - d[10], -d[3] / 2, 0},
+      {33, d[11], 0, 0},
+      {1, d[7] - d[8], d[32] - d[20] / 2, 0},
+      {35, -d[22], 0, 0},
+      {36, 0, d[20], 0},
+      {37, d[22], 0, 0},
+      {2, -d[12], d[63], 0},
+      {2, -d[67], d[63], 0},
+      {2, -d[67], 0, 0}};
+  r.insert(r.end(), rest.begin(), rest.end());
+  return r;
+}
+
+TEST_F(SecondHousing, EveryPointFromItsBaseByItsOffsets) {
+  // Distinct dimensions: dk moved by k/128 (the wave count stays whole).
+  for (int k = 1; k <= 71; ++k)
+    if (k != 36) d[k] += k / 128.0;
+  const struct {
+    const char *what;
+    int (*draw)(const double *);
+    std::vector<PointRow> rows;
+  } views[] = {{"end view", tq::tq2844, end_view_rows(d)},
+               {"end view without flange", tq::tq2845, end_view_without_flange_rows(d)},
+               {"front side view", tq::tq2842, front_side_rows(d)},
+               {"back side view", tq::tq2847, back_side_rows(d)},
+               {"plan view", tq::tq2843, plan_view_rows(d)},
+               {"plan view with recess", tq::tq2846, plan_view_with_recess_rows(d)}};
+  for (const auto &v : views) {
+    SCOPED_TRACE(v.what);
+    // The view's points in order of creation, each with the number of its base.
+    std::map<int, int> number;  // handle -> k of Pk
+    std::vector<PointRow> made;
+    for (const Call &c : draw(v.draw)) {
+      if (c.in_symbol || (c.name != "pntcab" && c.name != "pntcre" && c.name != "pnti2e")) continue;
+      PointRow p{-1, kNaN, kNaN, kNaN};
+      if (c.name == "pntcab")
+        p = {0, std::stod(c.args[0]), std::stod(c.args[1]), std::stod(c.args[2])};
+      if (c.name == "pntcre")
+        p = {number[handle(c.args[0])], std::stod(c.args[1]), std::stod(c.args[2]),
+             std::stod(c.args[3])};
+      made.push_back(p);
+      number[handle(c.result)] = static_cast<int>(made.size());
+    }
+    // The end view's P36 is the intersection at the end of the wave.
+    const std::size_t expected = v.rows.size() + (v.draw == tq::tq2844 ? 1 : 0);
+    ASSERT_EQ(made.size(), expected);
+    for (std::size_t k = 0; k < v.rows.size(); ++k) {
+      const PointRow &want = v.rows[k], &got = made[k];
+      SCOPED_TRACE("P" + std::to_string(k + 1));
+      EXPECT_EQ(got.base, want.base);
+      EXPECT_NEAR(got.dx, want.dx, 1e-9);
+      EXPECT_NEAR(got.dy, want.dy, 1e-9);
+      EXPECT_EQ(got.dz, want.dz);
+    }
+  }
+}
+
+// The calls of the branches the example does not take, in their place.
+TEST_F(SecondHousing, CallsOfTheBranchesTheExampleLeaves) {
+  const struct Case {
+    const char *what;
+    int (*draw)(const double *);
+    std::vector<std::pair<int, double>> change;
+    const char *calls;  // handles named by kind in order of creation
+  } cases[] = {
+      {"end view, plain disc moved to the lower axis",
+       tq::tq2844,
+       {{60, 0}},
+       "lin2pt P19 P20 0 -> L2\n"
+       "vecgen P1 P2 0 -> V2\n"
+       "cirrvc 36 V1 0 -> C1\n"
+       "movvec C1 V2\n"
+       "silgen 1 [C1] 0 -> S1\n"
+       "fixent 1 [C1]\n"
+       "fixent 1 [S1]\n"
+       "defrvl 0.1\n"
+       "lin2pt P4 P5 0 -> L3\n"},
+      {"end view without flange, plain disc moved one unit in front",
+       tq::tq2845,
+       {{60, 0}},
+       "fixent 1 [G3]\n"
+       "defrvl 0.1\n"
+       "vecgen P1 P3 0 -> V2\n"
+       "cirrvc 36 V1 0 -> C1\n"
+       "movvec C1 V2\n"
+       "silgen 1 [C1] 0 -> S2\n"
+       "fixent 1 [C1]\n"
+       "fixent 1 [S2]\n"
+       "defrvl 0.1\n"
+       "wident 0 [] 2\n"},
+      {"end view without flange, no notch",
+       tq::tq2845,
+       {{63, 0}},
+       "grpgen 5 [L7 L8 L9 F3 F4] 0 -> G2\n"
+       "fixent 1 [G2]\n"
+       "defrvl 0.1\n"
+       "arc3pt P12 P13 P16 0 -> A1\n"},
+      {"end view, one wave",
+       tq::tq2844,
+       {{36, 1}},
+       "arc3pt P28 P29 P30 0 -> A5\n"
+       "arc3pt P24 P25 P26 0 -> A6\n"
+       "lin2pt P31 P24 0 -> L9\n"
+       "lin2pt P32 P31 0 -> L10\n"
+       "pnti2e L10 A5 0 -> P36\n"},
+      {"front side view, no slots",
+       tq::tq2842,
+       {{60, 0}},
+       "lin2pt P36 P37 0 -> L26\n"
+       "grpgen 8 [L19 L20 L21 L22 L23 L24 L25 L26] 0 -> G2\n"
+       "fixent 1 [G2]\n"
+       "lin2pt P35 P33 0 -> L27\n"},
+      {"back side view, no slots",
+       tq::tq2847,
+       {{60, 0}},
+       "lin2pt P34 P35 0 -> L35\n"
+       "grpgen 8 [L28 L29 L30 L31 L32 L33 L34 L35] 0 -> G4\n"
+       "fixent 1 [G4]\n"
+       "lin2pt P33 P31 0 -> L36\n"},
+      {"plan view, no slots",
+       tq::tq2843,
+       {{60, 0}},
+       "fixent 1 [S4]\n"
+       "defrvl 0.1\n"
+       "lin2pt P10 P11 0 -> L27\n"},
+      {"plan view with recess, no slots",
+       tq::tq2846,
+       {{60, 0}},
+       "fixent 1 [S4]\n"
+       "defrvl 0.1\n"
+       "lin2pt P10 P30 0 -> L30\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    d = example();
+    for (auto [k, v] : c.change) d[k] = v;
+    const std::string s = skeleton(draw(c.draw));
+    EXPECT_NE(s.find(c.calls), std::string::npos) << s;
+  }
+}
+
 // --- the drawn part
 
 // Closed outlines and mirror twins, as the groups are fixed.

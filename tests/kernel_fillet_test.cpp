@@ -4,10 +4,7 @@
 
 #include <cmath>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winit-list-lifetime"
 #include "drafting/draft.h"
-#pragma GCC diagnostic pop
 #include "kernel/kernel.h"
 #include "support/geometry_checks.h"
 #include "support/trace.h"

@@ -165,6 +165,17 @@ TEST_F(KernelGeometry, Arcr3pDegenerateInput) {
   EXPECT_EQ(tqk::warnings().size(), 4u);
 }
 
+TEST_F(KernelGeometry, Arcr3pPointsTwoRadiiApartWithinRoundingGiveNoWarning) {
+  tqk::clear_warnings();
+  // decimal inputs put the points 2r apart only to within rounding
+  const double r = 4.75, x0 = 0.1 + 0.2;
+  H P = pntcab(x0, 7.3), Q = pntcab(x0 + 2 * r + 1e-14, 7.3), C = pntcab(x0 + r, 0);
+  const Shape half = tqk::shape_of(arcr3p(r, P, Q, C));
+  ASSERT_EQ(half.kind, Kind::Arc);
+  EXPECT_NEAR(half.r, r, 1e-12);
+  EXPECT_TRUE(tqk::warnings().empty());
+}
+
 TEST_F(KernelGeometry, CirrvcAboutTheVectorsStartBeginningInTheFramesX) {
   const Shape c = tqk::shape_of(cirrvc(3, vec(1, 2, 1, 0, 0, -1)));
   ASSERT_EQ(c.kind, Kind::Circle);

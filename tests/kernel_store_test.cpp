@@ -5,10 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winit-list-lifetime"
 #include "drafting/draft.h"
-#pragma GCC diagnostic pop
 #include "kernel/kernel.h"
 #include "kernel/vdaps.h"
 #include "support/trace.h"

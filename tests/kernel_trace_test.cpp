@@ -4,10 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winit-list-lifetime"
 #include "drafting/draft.h"
-#pragma GCC diagnostic pop
 #include "kernel/kernel.h"
 #include "kernel/vdaps.h"
 #include "support/trace.h"

@@ -7,6 +7,7 @@
 #include "include/tqparts.h"
 #include "kernel/kernel.h"
 #include "kernel/vdaps.h"
+#include "support/example_block.h"
 #include "support/trace.h"
 
 namespace {
@@ -173,8 +174,36 @@ TEST_F(Selectors, EveryCodeRunsItsWrapperBracket) {
   }
 }
 
+// The stepped-shaft housing's end views take R[125] as their last input and
+// skip R[124]; the view of code 31 takes both.
+TEST_F(Selectors, SteppedShaftViewsForwardTheirLastElements) {
+  const auto block = tqtest::example_block("stepped-shaft-housing", 125);
+  auto trace_of = [&](int code, double r124, double r125) {
+    tqk::reset();
+    tqk::set_tracing(true);
+    HostCall call;
+    call.code = code;
+    call.R.assign(block.begin() + 1, block.begin() + 126);
+    call.R[123] = r124;
+    call.R[124] = r125;
+    EXPECT_EQ(call.run(tq9220_), 0);
+    return normalize_handles(tqk::trace_text());
+  };
+  // TQ2604 places a point at -d114/2.
+  const std::string end_view = trace_of(41, 111, 222);
+  EXPECT_NE(end_view.find(" -111 "), std::string::npos);
+  EXPECT_EQ(end_view.find(" -55.5 "), std::string::npos);
+  EXPECT_EQ(trace_of(41, 999, 222), end_view);
+  EXPECT_NE(trace_of(41, 111, 224), end_view);
+  // TQ2603 takes R[125] as d115 and places a point at d115/2.
+  const std::string mirrored = trace_of(31, 111, 222);
+  EXPECT_NE(mirrored.find(" 111 0 "), std::string::npos);
+  EXPECT_NE(trace_of(31, 111, 224), mirrored);
+}
+
 TEST_F(Selectors, RibbedPartListsTheBlockBeforeAnyCheck) {
   for (const auto &[t1, status] : {std::pair<std::string, int>{"Z1", 0}, {"Q1", 1}}) {
+    tqk::clear_trace();  // only this call's drawing counts
     HostCall call;
     call.t1 = t1;
     call.code = 21;

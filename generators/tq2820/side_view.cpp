@@ -49,7 +49,8 @@ int side_view(const double *d, bool mirrored) {
   H P21 = dr::pntcab(x13, s.Kb);
   H P22 = dr::pntcab(0, -d[6] / 2);
 
-  // The turned-over view mirrors every fixed entity about the end face line.
+  // The turned-over view fixes, in place of each entity the side view fixes,
+  // its mirror image about the end face line Lv (Xt below: X or its image).
   const H Lv = mirrored ? dr::lin2pt(P1, P2) : 0;
   auto turned = [&](H e) { return mirrored ? dr::mirgen(e, Lv) : e; };
 
@@ -103,11 +104,13 @@ int side_view(const double *d, bool mirrored) {
   H G1 = dr::grpgen({L1,  L2,  L3, L4, L5, L7, L8, L16, L17, L18, L19, L20,
                      L21, L22, F1, F2, F3, F4, F5, F6,  F13, F14, F15});
   H S1 = dr::silgen({G1});
-  dr::fixent({turned(S1)});
+  H S1t = turned(S1);
+  dr::fixent({S1t});
 
   H G2 = dr::grpgen({L9, L11, L12, L13, L14, L15, L22, F7, F8, F9, F10, F11});
   H S2 = dr::silgen({G2});
-  dr::fixent({turned(S2)});
+  H S2t = turned(S2);
+  dr::fixent({S2t});
 
   H G3 = dr::grpgen({L1,  L2,  L3,  L4,  L5,  L7,  L9, L11, L12, L13, L14,
                      L15, L17, L18, L19, L20, L21, L6, L8,  L10, L16});
@@ -132,7 +135,8 @@ int side_view(const double *d, bool mirrored) {
   H L25 = dr::lin2pt(P29, P30);
   H L26 = dr::lin2pt(P31, P32);
   H G5 = dr::grpgen({L23, L24, L25, L26});
-  dr::fixent({turned(G5)});
+  H G5t = turned(G5);
+  dr::fixent({G5t});
 
   // C. Lower edges under the recess and the second upper edge of the boss.
   const double h = tand(45) * (d[3] - d[28]) / 2 + d[2] - d[20];
@@ -149,7 +153,8 @@ int side_view(const double *d, bool mirrored) {
   H L29 = dr::lin2pt(P35, P36);
   H L30 = dr::lin2pt(P39, P40);
   H G6 = dr::grpgen({L27, L28, L29, L30});
-  dr::fixent({turned(G6)});
+  H G6t = turned(G6);
+  dr::fixent({G6t});
 
   // D. Rib zone border and rib lines.
   H P41 = dr::pntcab(x13, 0);
@@ -159,7 +164,8 @@ int side_view(const double *d, bool mirrored) {
   H L32 = dr::lin2pt(P42, P43);
   H F16 = dr::arcf2e(L31, L32, d[56] / 2);
   H G7 = dr::grpgen({L31, L32, F16});
-  dr::fixent({turned(G7)});
+  H G7t = turned(G7);
+  dr::fixent({G7t});
 
   // Where the housing face (L3) turns through F2 into the sloped edge (L4).
   H P44 = dr::pnteen(L3);
@@ -190,7 +196,8 @@ int side_view(const double *d, bool mirrored) {
   }
   if (n >= 1) {
     H G8 = dr::grpgen(dr::List(n, rib));
-    dr::fixent({turned(G8)});
+    H G8t = turned(G8);
+    dr::fixent({G8t});
   }
 
   // E. Axis stubs.
@@ -204,7 +211,8 @@ int side_view(const double *d, bool mirrored) {
   H L34 = dr::lin2pt(P52, P53);
   H L35 = dr::lin2pt(P54, P55);
   H G9 = dr::grpgen({L34, L35});
-  dr::fixent({turned(G9)});
+  H G9t = turned(G9);
+  dr::fixent({G9t});
 
   if (mirrored) {
     dr::setend("TQ2825");

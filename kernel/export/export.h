@@ -86,7 +86,7 @@ struct Prim {
   Kind kind = Kind::Line;
   Pen pen;
   int set = -1;                // index into Picture::sets, -1 at top level
-  bool silhouette = false;     // came from a silhouette (and duplicates no outline)
+  bool silhouette = false;     // came from a silhouette (never drawn; see make_picture)
   Point2 a, b;                 // Line: from a to b; Arc: begin and end; Point: a
   Point2 c;                    // Arc, Circle: centre
   double r = 0;                // Arc, Circle: radius
@@ -108,13 +108,14 @@ struct Picture {
   Box extents;                 // of all prims
   int skipped_zero = 0;        // zero-length entities left out
   int skipped_invalid = 0;     // entities with non-finite numbers left out
-  int skipped_silhouette = 0;  // silhouette geometry lying on outline geometry
+  int skipped_silhouette = 0;  // silhouette geometry (a region's contour, not an edge)
   int skipped_other = 0;       // vectors and entities without geometry
 };
 
 // Projects a kernel drawing: zero-length entities, entities with non-finite
-// numbers, vectors and empty entities are left out, and silhouette geometry
-// that lies exactly on other drawn geometry of the same style is not repeated.
+// numbers, vectors, empty entities and silhouettes (the contours of regions,
+// which repeat the outline and close half profiles along their axis) are left
+// out.
 Picture make_picture(const tqk::Drawing &drawing);
 
 // A picture placed on the page: drawn moved by (dx, dy), with an optional

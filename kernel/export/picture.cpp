@@ -170,49 +170,6 @@ Outcome project(const tqk::DrawnEntity &e, Prim &prim) {
   }
 }
 
-bool same_point(Point2 p, Point2 q, double tol) {
-  // the distance is at least either coordinate difference: most pairs are
-  // told apart without the square root
-  if (std::fabs(p.x - q.x) > tol || std::fabs(p.y - q.y) > tol) return false;
-  return dist(p, q) <= tol;
-}
-
-// The tolerance within which another prim draws the same geometry as p.
-double match_tol(const Prim &p) {
-  double scale = std::max({1.0, std::fabs(p.a.x), std::fabs(p.a.y), std::fabs(p.b.x),
-                           std::fabs(p.b.y), std::fabs(p.c.x), std::fabs(p.c.y), p.r});
-  return 1e-9 * scale;
-}
-
-// Whether q draws the same geometry as p with the same pen (tol: match_tol(p)).
-bool same_geometry(const Prim &p, const Prim &q, double tol) {
-  if (p.kind != q.kind || !(p.pen == q.pen)) return false;
-  switch (p.kind) {
-    case Prim::Kind::Point:
-      return same_point(p.a, q.a, tol);
-    case Prim::Kind::Line:
-      return (same_point(p.a, q.a, tol) && same_point(p.b, q.b, tol)) ||
-             (same_point(p.a, q.b, tol) && same_point(p.b, q.a, tol));
-    case Prim::Kind::Circle:
-      return same_point(p.c, q.c, tol) && std::fabs(p.r - q.r) <= tol;
-    case Prim::Kind::Arc:
-      return same_point(p.c, q.c, tol) && std::fabs(p.r - q.r) <= tol &&
-             same_point(p.a, q.a, tol) && same_point(p.b, q.b, tol) &&
-             std::fabs(p.sweep - q.sweep) < 1e-6;
-    case Prim::Kind::Polyline: {
-      if (p.points.size() != q.points.size()) return false;
-      bool forward = true, backward = true;
-      std::size_t n = p.points.size();
-      for (std::size_t i = 0; i < n; ++i) {
-        forward = forward && same_point(p.points[i], q.points[i], tol);
-        backward = backward && same_point(p.points[i], q.points[n - 1 - i], tol);
-      }
-      return forward || backward;
-    }
-  }
-  return false;
-}
-
 Box prim_box(const Prim &p) {
   Box b;
   switch (p.kind) {
@@ -320,13 +277,19 @@ Picture make_picture(const tqk::Drawing &drawing) {
     pic.sets.push_back({s.name, parent});
   }
 
-  std::vector<Prim> silhouettes;
   for (const tqk::DrawnEntity &e : drawing.entities) {
     Prim prim;
     switch (project(e, prim)) {
       case Outcome::Drawn:
+        // A silhouette is the contour of a region, laid over outline that is
+        // drawn already (and closing half profiles along their axis): it is
+        // not an edge of its own.
+        if (prim.silhouette) {
+          ++pic.skipped_silhouette;
+          break;
+        }
         prim.set = e.set >= 0 && e.set < nsets ? e.set : -1;
-        (prim.silhouette ? silhouettes : pic.prims).push_back(std::move(prim));
+        pic.prims.push_back(std::move(prim));
         break;
       case Outcome::Zero:
         ++pic.skipped_zero;
@@ -338,32 +301,6 @@ Picture make_picture(const tqk::Drawing &drawing) {
         ++pic.skipped_other;
         break;
     }
-  }
-  // A silhouette is a copy of outline geometry drawn over it: repeat only
-  // what no other element draws already. Only elements of the same kind and
-  // pen can draw the same geometry, so each is compared with those alone.
-  constexpr int kKinds = 5, kTypes = 3, kWeights = 2;
-  auto bucket = [](const Prim &p) {
-    return (static_cast<int>(p.kind) * kTypes + static_cast<int>(p.pen.type)) * kWeights +
-           static_cast<int>(p.pen.weight);
-  };
-  std::vector<std::vector<std::size_t>> alike;
-  if (!silhouettes.empty()) {
-    alike.resize(kKinds * kTypes * kWeights);
-    for (std::size_t i = 0; i < pic.prims.size(); ++i) alike[bucket(pic.prims[i])].push_back(i);
-  }
-  for (Prim &s : silhouettes) {
-    std::vector<std::size_t> &same_pen = alike[bucket(s)];
-    const double tol = match_tol(s);
-    bool dup = false;
-    for (std::size_t k = 0; k < same_pen.size() && !dup; ++k)
-      dup = same_geometry(s, pic.prims[same_pen[k]], tol);
-    if (dup) {
-      ++pic.skipped_silhouette;
-      continue;
-    }
-    same_pen.push_back(pic.prims.size());
-    pic.prims.push_back(std::move(s));
   }
   for (const Prim &p : pic.prims) pic.extents.add(prim_box(p));
   return pic;

@@ -121,8 +121,7 @@ inline tqk::Drawing sample_part() {
   // A centre-line circle of a bolt pattern, at top level.
   b.in(-1).style(5, 2);
   b.circle(20, 20, 14);
-  // Silhouette: copies of two outline lines (left out) and a circle that
-  // only the silhouette holds (drawn).
+  // Silhouette: copies of two outline lines and a circle, none of them drawn.
   b.in(view).style(1, 1).silhouette(true);
   b.line(0, 0, 80, 0);
   b.line(0, 40, 70, 40);

@@ -1,0 +1,109 @@
+// Ribbed round part: the frame and helpers shared by its six views TQ2622,
+// TQ2662, TQ2664, TQ2665, TQ2666 and TQ2667. Each view reads the host's real
+// block as R[k] and draws its own set, between an opening that saves the
+// hidden-entity mode and a closing that clears the temporaries and restores it.
+#pragma once
+
+#include <cmath>
+
+#include "drafting/draft.h"
+#include "generators/generators.h"
+
+namespace tq::ribbed {
+
+// Angles arrive in degrees; a tangent is sine over cosine of the same angle.
+inline double rad(double degrees) { return degrees * (3.141592653589793 / 180.0); }
+inline double sin_deg(double degrees) { return std::sin(rad(degrees)); }
+inline double cos_deg(double degrees) { return std::cos(rad(degrees)); }
+inline double tan_deg(double degrees) { return std::sin(rad(degrees)) / std::cos(rad(degrees)); }
+
+// Angle (radians) whose cosine is c. A chord farther from the centre than the
+// circle's radius has no real angle: the cosine is taken in [-1, 1] and NaN as
+// 1, so the chord shrinks to a point instead of turning NaN.
+inline double chord_angle(double c) {
+  if (!(c <= 1.0)) return 0.0;  // above 1 and NaN
+  if (c < -1.0) return std::acos(-1.0);
+  return std::acos(c);
+}
+
+// Height of the neck slope's upper end above its foot: R[37] / tan(R[38]).
+// A slope angle of 0 (or one that makes the quotient not finite) gives no rise.
+inline double neck_rise(Block R) {
+  const double rise = R[37] / tan_deg(R[38]);
+  return std::isfinite(rise) ? rise : 0.0;
+}
+
+// The x stations and heights along the axis of the side views.
+struct Stations {
+  double xa, xb, xc, xd, xe, xf, xg, xh, xk, xm, xs;
+  double yk;   // inner contour of the flange's shoulder
+  double yn;   // upper end of the neck slope
+  double t15;  // tan 1.5 degrees, the taper of the flange section
+};
+
+inline Stations stations(Block R) {
+  Stations s{};
+  s.xa = R[22];
+  s.xb = R[24] + R[22] - R[23];
+  s.xc = R[24] + R[22];
+  s.xd = s.xc + R[28];
+  s.xe = s.xd + R[29];
+  s.xf = s.xe + (2.0 / 3.0) * R[29];
+  s.xg = R[25];
+  s.xh = R[25] + R[13];
+  s.xk = s.xh - R[32];
+  s.xm = s.xh - R[51];
+  s.xs = s.xh - R[58];
+  s.yk = R[20] / 2 - R[30];
+  s.yn = neck_rise(R) + R[19] / 2;
+  s.t15 = tan_deg(1.5);
+  return s;
+}
+
+// Radius of the fillet in the recess floor's corner: R[54], but no more than
+// the height of the step from the shoulder up to the R[21] body.
+inline double recess_fillet(Block R, const Stations &s) {
+  return R[54] > R[21] / 2 - s.yk ? R[21] / 2 - s.yk : R[54];
+}
+
+// Makes the contour points P2 ... P(last) of the side views (last at most 51),
+// each offset from P1 = P[1], into P[k]. With taper_below the lower contour
+// tapers like the upper one: P39 lies on the taper instead of the shoulder.
+void side_points(Block R, const Stations &s, dr::H *P, int last, bool taper_below);
+
+// The holes of the hole circle: eight from 22.5 degrees in steps of 45 on a
+// circle above 300 in diameter, four from 45 degrees in steps of 90 otherwise.
+struct HolePattern {
+  int count;
+  double start, step;
+};
+
+inline HolePattern hole_pattern(double diameter) {
+  if (diameter > 300) return {8, 22.5, 45.0};
+  return {4, 45.0, 90.0};
+}
+
+// The view's own set. Opening saves the hidden-entity mode and draws with
+// continuous wide lines and hidden mode 2; closing clears the temporaries and
+// restores the mode that was saved.
+struct Frame {
+  const char *name;
+  int saved;
+};
+
+inline Frame open_view(const char (&name)[7]) {
+  dr::setbgn(name);
+  Frame f{name, dr::gethid()};
+  dr::hident(2);
+  dr::fonent(1);
+  dr::wident(1);
+  return f;
+}
+
+inline void close_view(const Frame &f) {
+  dr::setend(6, f.name, 6);
+  dr::clrtmp();
+  dr::hident(f.saved);
+}
+
+}  // namespace tq::ribbed

@@ -1,0 +1,181 @@
+// TQ2666: side view of the ribbed round part, symmetric about the axis, with
+// its outline silhouetted. The pocket at the middle section's face is drawn
+// below and shown above; the flat of the middle section appears as the body
+// chord; the wall detail of the rib is drawn above the axis and mirrored.
+#include <cmath>
+
+#include "drafting/draft.h"
+#include "generators/generators.h"
+#include "generators/tq2622/ribbed.h"
+
+namespace tq {
+
+int tq2666(Block R) {
+  using namespace dr;
+  using ribbed::tan_deg;
+
+  const ribbed::Stations s = ribbed::stations(R);
+  const double xb = s.xb, xc = s.xc, xe = s.xe, xf = s.xf;
+  const double xg = s.xg, xh = s.xh, xk = s.xk, xs = s.xs;
+  const double yk = s.yk, yn = s.yn;
+  const double ym = (R[16] / 2 - yn) / 2 + yn;
+  // Height of the flat R[39] from the centre, seen from the side.
+  const double hc = std::sin(ribbed::chord_angle(2 * R[39] / R[16])) * R[16] / 2;
+
+  const ribbed::Frame frame = ribbed::open_view("TQ7622");
+
+  // Both contours, the lower one tapering like the upper; P[k] is Pk.
+  H P1 = pntcab(0, 0, 0);
+  H P[59] = {0, P1};
+  ribbed::side_points(R, s, P, 51, true);
+  // The pocket where the neck slope runs on past the face at xb, and the
+  // body chord.
+  const double xp = xb + R[34] - R[35];
+  P[52] = pntcre(P1, xp, -((R[37] + R[34] - R[35]) / tan_deg(R[38]) + R[19] / 2));
+  P[53] = pntcre(P1, xp, -R[72] / 2);
+  P[54] = pntcre(P1, xb, -R[72] / 2);
+  P[55] = pntcre(P1, xb, hc);
+  P[56] = pntcre(P1, xc, hc);
+  P[57] = pntcre(P1, xc + R[33], 2 * hc);
+  P[58] = pntcre(P1, xc + R[33], 0);
+
+  // Axis; the neck slopes and the steps of the second body are rounded.
+  H L1 = lin2pt(P1, P[22]);
+  H L2 = lin2pt(P[5], P[6]);
+  H L3 = lin2pt(P[6], P[7]);
+  H L4 = lin2pt(P[33], P[34]);
+  H L5 = lin2pt(P[34], P[35]);
+  H F1 = arcf2e(L2, L3, R[36]);
+  H F2 = arcf2e(L4, L5, R[36]);
+  H L6 = lin2pt(P[18], P[19]);
+  H L7 = lin2pt(P[19], P[20]);
+  H L8 = lin2pt(P[20], P[21]);
+  H L9 = lin2pt(P[48], P[49]);
+  H L10 = lin2pt(P[49], P[50]);
+  H L11 = lin2pt(P[50], P[51]);
+  H F3 = arcf2e(L6, L7, R[73]);
+  H F4 = arcf2e(L7, L8, R[73]);
+  H F5 = arcf2e(L9, L10, R[73]);
+  H F6 = arcf2e(L10, L11, R[73]);
+
+  // Pocket, drawn below and mirrored above.
+  H L12 = lin2pt(P[52], P[53]);
+  H L13 = lin2pt(P[53], P[54]);
+  H F7 = arcf2e(L12, L13, R[73] / 2);
+  H L14 = lin2pt(P[54], P[35]);
+  H G1 = grpgen({L12, F7, L14, L13});
+  H M1 = mirgen(G1, L1);
+
+  // Recess arcs (construction only).
+  lin2pt(P[13], P[28]);  // L15
+  lin2pt(P[25], P[14]);  // L16
+  H V1 = vecgen(P[23], P[24]);
+  arcr2p(R[52], P[28], R[52] == 46 ? P[14] : P[25], V1);  // A1
+  H V2 = vecgen(P[26], P[27]);
+  arcr2p(R[54], P[13], P[29], V2);  // A2
+
+  // Recess floor, rounded up to the R[21] step, and its mirror image.
+  H P59 = pntcre(P1, xe, yk);
+  H P60 = pntcre(P1, xk, yk);
+  H L17 = lin2pt(P59, P60);
+  H L18 = lin2pt(P60, P[14]);
+  H F8 = arcf2e(L17, L18, ribbed::recess_fillet(R, s));
+  H G2 = grpgen({L17, L18, F8});
+  H M2 = mirgen(G2, L1);
+
+  // Outline lines.
+  H L19 = lin2pt(P1, P[2]);
+  H L20 = lin2pt(P[2], P[3]);
+  H L21 = lin2pt(P[3], P[4]);
+  H L22 = lin2pt(P[4], P[5]);
+  H L23 = lin2pt(P[7], P[8]);
+  H L24 = lin2pt(P[8], P[9]);
+  H L25 = lin2pt(P[9], P[10]);
+  H L26 = lin2pt(P[10], P[11]);
+  H L27 = lin2pt(P[11], P[12]);
+  H L28 = lin2pt(P[12], P[13]);
+  H L29 = lin2pt(P[14], P[15]);
+  H L30 = lin2pt(P[15], P[16]);
+  H L31 = lin2pt(P[16], P[17]);
+  H L32 = lin2pt(P[17], P[18]);
+  H L33 = lin2pt(P1, P[30]);
+  H L34 = lin2pt(P[30], P[31]);
+  H L35 = lin2pt(P[31], P[32]);
+  H L36 = lin2pt(P[32], P[33]);
+  H L37 = lin2pt(P[35], P[36]);
+  H L38 = lin2pt(P[36], P[39]);
+  H L39 = lin2pt(P[39], P[40]);
+  H L40 = lin2pt(P[40], P[41]);
+  H L41 = lin2pt(P[41], P[42]);
+  H L42 = lin2pt(P[42], P[43]);
+  H L43 = lin2pt(P[44], P[45]);
+  H L44 = lin2pt(P[45], P[46]);
+  H L45 = lin2pt(P[46], P[47]);
+  H L46 = lin2pt(P[47], P[48]);
+  H L47 = lin2pt(P[21], P[51]);
+  const H K[45] = {L19, L20, L21, L22, M1, L23, L24, L25, L26, L27, L28, G2,  L29, L30, L31,
+                   L32, L6,  F3,  L7,  F4, L8,  L33, L34, L35, L36, L4,  F2,  L5,  L37, L38,
+                   L39, L40, L41, L42, M2, L43, L44, L45, L46, L9,  F5,  L10, F6,  L11, L47};
+  silgen(List(45, K));  // S1
+  fixent(List(45, K));
+
+  // Edges, the upper neck slope with its face, and the body chord.
+  H P61 = pntcre(P[20], 0, R[73], 0);
+  H P62 = pntcre(P[50], 0, -R[73], 0);
+  H P63 = pntcre(P1, xb, ym);
+  H P64 = pntcre(P1, xb, -ym);
+  H L48 = lin2pt(P[3], P[31]);
+  H L49 = lin2pt(P[8], P[36]);
+  H L50 = lin2pt(P[10], P[40]);
+  H L51 = lin2pt(P[11], P[41]);
+  H L52 = lin2pt(P[14], P[44]);
+  H L53 = lin2pt(P[15], P[45]);
+  H L54 = lin2pt(P[17], P[47]);
+  H L55 = lin2pt(P61, P62);
+  H L56 = lin2pt(P63, P64);
+  H L57 = lin2pt(P[55], P[56]);
+  H L58 = lin2pt(P[56], P[57]);
+  H L59 = lin2pt(P[57], P[58]);
+  H F9 = arcf2e(L58, L59, R[73]);
+  H G3 = grpgen({L57, L58, L59, F9});
+  H M3 = mirgen(G3, L1);
+  fixent({L48, L49, L50, L51, L52, L53, L54, L55, L56, L2, F1, L3, G3, M3});
+
+  // Wall detail of the rib, drawn above the axis and mirrored below.
+  H P65 = pntcre(P1, xf, R[16] / 4);
+  H P66 = pntcre(P1, xs, R[16] / 4);
+  H P67 = pntcre(P1, xk, R[16] / 4);
+  H P68 = pntcre(P1, xf, R[16] / 4 - R[40]);
+  H P69 = pntcre(P1, xk, R[16] / 4 - R[40]);
+  H P70 = pntcre(P1, xs, R[16] / 8);
+  H P71 = pntcre(P1, xk, R[16] / 8);
+  H P72 = pntcre(P1, xs, 0);
+  H P73 = pntcre(P1, xf, 0);
+  H L60 = lin2pt(P[13], P66);
+  H L61 = lin2pt(P[13], P65);
+  H L62 = lin2pt(P65, P67);
+  H L63 = lin2pt(P68, P69);
+  H L64 = lin2pt(P68, P70);
+  H L65 = lin2pt(P70, P71);
+  H L66 = lin2pt(P70, P72);
+  H L67 = lin2pt(P68, P73);
+  fixent({L60, L61, L62, L63, L64, L65, L66, L67});
+  H G4 = grpgen({L60, L61, L62, L63, L64, L65, L66, L67});
+  H M4 = mirgen(G4, L1);
+  fixent({M4});
+
+  // Centre line on the axis and the short lines at the second body.
+  H P74 = pntcre(P1, xg, R[14] / 2);
+  H P75 = pntcre(P1, xh, R[14] / 2);
+  H P76 = pntcre(P1, xg, -R[14] / 2);
+  H P77 = pntcre(P1, xh, -R[14] / 2);
+  H L68 = lin2pt(P74, P75);
+  H L69 = lin2pt(P76, P77);
+  fonent({L1, L68, L69}, 5);
+  fixent({L1, L68, L69});
+
+  ribbed::close_view(frame);
+  return 0;
+}
+
+}  // namespace tq
