@@ -33,8 +33,7 @@ bench-build: deps
 	cmake --build build-bench -j $(JOBS)
 
 bench: bench-build
-	build-bench/views_null_bench
-	build-bench/views_bench
+	/usr/bin/python3 bench/report.py build-bench
 	/usr/bin/python3 bench/ezdxf_compare.py build-bench
 
 callgrind: bench-build

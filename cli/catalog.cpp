@@ -5,7 +5,9 @@
 // memory shared with the parent and leave their report there; the parent
 // only reads the parameter files before the fork, then watches, shows the
 // progress and sums up. A worker that dies is replaced; the view it was
-// drawing is reported as failed.
+// drawing is reported as failed. Each file appears whole under its name; the
+// files reach the disk together at the end (one flush of the file system
+// rather than one per file, which would cost more than the drawing).
 #include "cli/catalog.h"
 
 #include <fmt/format.h>
@@ -111,7 +113,7 @@ void draw_one(const Job &job, ViewReport &r) {
     const tqk::Drawing drawing = tqk::drawing();
     for (const std::string &path : job.outputs) {
       std::string error;
-      if (tqx::write_drawing(drawing, path, &error)) {
+      if (tqx::write_drawing(drawing, path, &error, tqx::Flush::Later)) {
         ++r.written;
       } else if (!r.failed) {
         r.failed = true;
@@ -294,6 +296,10 @@ int run_catalog(const CatalogOptions &o) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  // the workers leave their files to the system; they reach the disk here,
+  // together, before the tool says they are written
+  std::string flush_error;
+  const bool flushed = tqx::flush_directory(o.out, &flush_error);
   const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
   if (progress) {
     show_progress(block.shared->done.load(), n, seconds);
@@ -334,6 +340,10 @@ int run_catalog(const CatalogOptions &o) {
       views[static_cast<std::size_t>(slowest - block.reports)].name, slowest->seconds * 1e3,
       written, format_list, o.out, warnings, warnings == 1 ? "" : "s", failed);
   std::cout << std::flush;
+  if (!flushed) {
+    std::cerr << "partdraft: " << flush_error << "\n";
+    return 2;
+  }
   if (failed > 0) return 2;
   return refused > 0 ? 1 : 0;
 }
