@@ -62,6 +62,14 @@ class HandleIndex {
     return true;
   }
   std::size_t size() const { return size_; }
+  // Makes a table left sparse by many removals small again (a quarter full),
+  // so that lookups stay within a few cache lines' reach.
+  void compact() {
+    if (cells_.size() <= kSmallest || size_ * 8 >= cells_.size()) return;
+    std::size_t n = kSmallest;
+    while (n < 4 * size_) n *= 2;
+    rebuild(n);
+  }
   // Removes every handle; the table keeps its size.
   void clear() {
     for (Cell &c : cells_) c = Cell{};
@@ -80,9 +88,10 @@ class HandleIndex {
                                     shift_) &
            mask_;
   }
-  void grow() {
+  static constexpr std::size_t kSmallest = 64;
+  void grow() { rebuild(cells_.empty() ? kSmallest : 2 * cells_.size()); }
+  void rebuild(std::size_t n) {
     std::vector<Cell> old = std::move(cells_);
-    const std::size_t n = old.empty() ? 64 : 2 * old.size();
     cells_.assign(n, Cell{});
     mask_ = n - 1;
     shift_ = 64 - std::countr_zero(n);

@@ -649,6 +649,7 @@ int clrtmp(void) {
     st.index.erase(h);
   }
   st.temporaries.clear();
+  st.index.compact();
   Tracer t("clrtmp");
   t.done();
   return 0;

@@ -346,12 +346,22 @@ namespace tqk {
 
 using namespace detail;
 
+// The most entities whose storage reset() keeps for the next drawing.
+constexpr std::size_t kKeptOverReset = 1 << 14;
+
 void reset() {
   State &st = state();
   const int next = st.next_handle;
   const bool tr = st.tracing;
   // the store's tables keep their capacity (emptied), so that the next
-  // drawing of the same size grows none of them again
+  // drawing of the same size grows none of them again; tables of a very
+  // large drawing are let go
+  if (st.slots.capacity() > kKeptOverReset) {
+    st = State{};
+    st.next_handle = next;
+    st.tracing = tr;
+    return;
+  }
   std::vector<Entity> slots = std::move(st.slots);
   std::vector<std::uint32_t> free_slots = std::move(st.free_slots);
   HandleIndex index = std::move(st.index);

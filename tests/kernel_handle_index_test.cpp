@@ -56,6 +56,10 @@ TEST(HandleIndex, AgreesWithAHashMapOverCreateAndClearCycles) {
     }
     EXPECT_FALSE(index.erase(made.back() % 4 == 0 ? made.back() + 1 : made.back()));
     expect_same(index, ref, next + 5);
+    if (cycle % 3 == 0) {  // a sparse table made small again keeps every entry
+      index.compact();
+      expect_same(index, ref, next + 5);
+    }
   }
 }
 
@@ -84,6 +88,9 @@ TEST(HandleIndex, RandomEraseOrderKeepsEveryRunReachable) {
   }
   EXPECT_EQ(index.size(), 0u);
   EXPECT_EQ(index.find(64), nullptr);
+  index.compact();
+  index.assign(7, 70);
+  EXPECT_EQ(*index.find(7), 70u);
 }
 
 TEST(HandleIndex, EmptyAndInvalidHandles) {
