@@ -2,8 +2,8 @@
 // every view of every example is drawn once into our kernel; then, timed, its
 // DXF is made from the kernel's drawing (page and text) in memory, made and
 // written to a file with a plain write, and written as the command-line tool
-// does (atomically, flushed to disk). Each view's file is left in OUTDIR for
-// the other side to read its entities from.
+// does (atomically, flushed to disk), each time to a new file. Each view's
+// file is left in OUTDIR for the other side to read its entities from.
 //
 //   dxf_compare OUTDIR [REPETITIONS]
 //
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "bench/example_views.h"
 #include "kernel/export/export.h"
@@ -26,7 +27,7 @@ double fastest_ns(int reps, F &&f) {
   double best = 1e300;
   for (int i = 0; i < reps; ++i) {
     const auto t0 = std::chrono::steady_clock::now();
-    f();
+    f(i);
     const auto t1 = std::chrono::steady_clock::now();
     best = std::min(best, std::chrono::duration<double, std::nano>(t1 - t0).count());
   }
@@ -45,34 +46,52 @@ int main(int argc, char **argv) {
   std::FILE *report = stdout;
   tqbench::silence_stdout_of_library();
   const auto writer = tqx::make_writer(tqx::Format::Dxf);
+
+  struct Row {
+    std::string name;
+    tqk::Drawing drawing;
+    std::size_t bytes = 0;
+    double memory = 0, plain = 0, atomic = 0;
+  };
+  std::vector<Row> rows;
+  std::string error, bytes;
   for (const cli::View &v : tqbench::example_views()) {
     tqk::set_tracing(false);
     tqk::reset();
     cli::draw_view(v);
-    const tqk::Drawing d = tqk::drawing();
-    const std::string path = dir + "/" + v.name + ".dxf";
-    std::string error, bytes;
-    if (!tqx::write_drawing(d, path, &error)) {
+    rows.push_back({v.name, tqk::drawing()});
+    if (!tqx::write_drawing(rows.back().drawing, dir + "/" + v.name + ".dxf", &error,
+                            tqx::Flush::Later)) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 1;
     }
-    const double memory = fastest_ns(reps, [&] {
+  }
+  // a new file each time, as a catalogue writes them
+  auto scratch = [&](const char *what, int i) {
+    return dir + "/" + what + "-" + std::to_string(i) + ".dxf";
+  };
+  for (Row &r : rows) {
+    r.memory = fastest_ns(reps, [&](int) {
       bytes.clear();
-      writer->render(tqx::drawing_page(d), &bytes, &error);
+      writer->render(tqx::drawing_page(r.drawing), &bytes, &error);
     });
-    const std::string plain_path = dir + "/plain.dxf";
-    const double plain = fastest_ns(reps, [&] {
+    r.bytes = bytes.size();
+    r.plain = fastest_ns(reps, [&](int i) {
       bytes.clear();
-      writer->render(tqx::drawing_page(d), &bytes, &error);
-      std::ofstream(plain_path, std::ios::binary)
+      writer->render(tqx::drawing_page(r.drawing), &bytes, &error);
+      std::ofstream(scratch("plain", i), std::ios::binary)
           .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     });
-    const std::string atomic_path = dir + "/atomic.dxf";
-    const double atomic = fastest_ns(reps, [&] { tqx::write_drawing(d, atomic_path, &error); });
-    std::fprintf(report, "%s %zu %zu %.0f %.0f %.0f\n", v.name.c_str(), d.entities.size(),
-                 bytes.size(), memory, plain, atomic);
+    for (int i = 0; i < reps; ++i) std::remove(scratch("plain", i).c_str());
   }
-  std::remove((dir + "/plain.dxf").c_str());
-  std::remove((dir + "/atomic.dxf").c_str());
+  // last, so that their flushes to disk slow no other measurement
+  for (Row &r : rows) {
+    r.atomic = fastest_ns(
+        reps, [&](int i) { tqx::write_drawing(r.drawing, scratch("atomic", i), &error); });
+    for (int i = 0; i < reps; ++i) std::remove(scratch("atomic", i).c_str());
+  }
+  for (const Row &r : rows)
+    std::fprintf(report, "%s %zu %zu %.0f %.0f %.0f\n", r.name.c_str(), r.drawing.entities.size(),
+                 r.bytes, r.memory, r.plain, r.atomic);
   return 0;
 }

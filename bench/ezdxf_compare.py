@@ -15,9 +15,9 @@ writes a block per set and its inserts: the comparison leaves ezdxf the
 lighter task.
 
 Compared: the DXF text in memory (ours: page and text from the kernel's
-drawing; ezdxf: document built and written to a string) and a file written
-with a plain write (ours) or saveas (ezdxf). Each time is the fastest of the
-repetitions.
+drawing; ezdxf: document built and written to a string) and a new file
+written with a plain write (ours) or saveas (ezdxf). Each time is the
+fastest of the repetitions.
 """
 import io
 import os
@@ -109,9 +109,17 @@ def main():
             def in_memory():
                 ezdxf_document(layers, linetypes, entities).write(io.StringIO())
 
-            out = os.path.join(tmp, "ezdxf.dxf")
+            serial = iter(range(1 << 30))
+
+            def to_file():  # a new file each time, as on our side
+                doc = ezdxf_document(layers, linetypes, entities)
+                doc.saveas(os.path.join(tmp, f"ezdxf-{next(serial)}.dxf"))
+
             e_memory = fastest(reps, in_memory)
-            e_file = fastest(reps, lambda: ezdxf_document(layers, linetypes, entities).saveas(out))
+            e_file = fastest(reps, to_file)
+            for f in os.listdir(tmp):
+                if f.startswith("ezdxf-"):
+                    os.remove(os.path.join(tmp, f))
             rows.append((name, int(count), len(entities), float(memory), float(plain),
                          float(atomic), e_memory, e_file))
 
