@@ -19,6 +19,7 @@
 #include "generators/generators.h"
 #include "include/tqparts.h"
 #include "kernel/kernel.h"
+#include "support/example_block.h"
 #include "support/trace.h"
 
 namespace {
@@ -34,20 +35,9 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // R[11] ... R[125] of examples/stepped-shaft-housing.json (index = element number).
 std::array<double, 126> example_block() {
+  const auto given = tqtest::example_block("stepped-shaft-housing", 125);
   std::array<double, 126> R{};
-  std::ifstream in(PARTDRAFT_SOURCE_DIR "/examples/stepped-shaft-housing.json");
-  // Lines of the "R" object read  "k": value  (the other keys are not numbers).
-  std::string line;
-  int found = 0;
-  while (std::getline(in, line)) {
-    const auto q = line.find('"'), e = line.find("\":");
-    if (q == std::string::npos || e == std::string::npos || e <= q + 1) continue;
-    const std::string key = line.substr(q + 1, e - q - 1);
-    if (key.find_first_not_of("0123456789") != std::string::npos) continue;
-    R.at(std::stoi(key)) = std::stod(line.substr(e + 2));
-    ++found;
-  }
-  EXPECT_EQ(found, 115) << "every element R[11] ... R[125] is given";
+  std::copy_n(given.begin(), R.size(), R.begin());
   return R;
 }
 

@@ -2,6 +2,7 @@
 // placements TQ7612 and TQ7617.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "generators/generators.h"
 #include "include/tqparts.h"
 #include "kernel/kernel.h"
+#include "support/example_block.h"
 #include "support/trace.h"
 
 namespace {
@@ -28,19 +30,9 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The real block R[11] ... R[124] of the example part (index = element number).
 std::array<double, 125> example_block() {
+  const auto given = tqtest::example_block("flanged-housing", 124);
   std::array<double, 125> R{};
-  std::ifstream in(PARTDRAFT_SOURCE_DIR "/examples/flanged-housing.json");
-  const std::regex item(R"re("(\d+)":\s*(-?[0-9.]+))re");
-  std::string line;
-  int found = 0;
-  while (std::getline(in, line)) {
-    std::smatch m;
-    if (std::regex_search(line, m, item)) {
-      R.at(std::stoi(m[1])) = std::stod(m[2]);
-      ++found;
-    }
-  }
-  EXPECT_EQ(found, 114) << "every element R[11] ... R[124] is given";
+  std::copy_n(given.begin(), R.size(), R.begin());
   return R;
 }
 

@@ -2,6 +2,7 @@
 // TQ2815, drawn from the example part.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <limits>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -17,6 +17,7 @@
 #include "generators/generators.h"
 #include "include/tqparts.h"
 #include "kernel/kernel.h"
+#include "support/example_block.h"
 #include "support/trace.h"
 
 namespace {
@@ -31,19 +32,9 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The example's real block R[11] ... R[101] (index = element number).
 std::array<double, 102> example_block() {
+  const auto given = tqtest::example_block("housed-part", 101);
   std::array<double, 102> R{};
-  std::ifstream in(PARTDRAFT_SOURCE_DIR "/examples/housed-part.json");
-  const std::regex item(R"re("(\d+)":\s*(-?[0-9.]+))re");
-  std::string text;
-  int found = 0;
-  while (std::getline(in, text)) {
-    std::smatch m;
-    if (std::regex_search(text, m, item)) {
-      R.at(std::stoi(m[1])) = std::stod(m[2]);
-      ++found;
-    }
-  }
-  EXPECT_EQ(found, 91) << "every element R[11] ... R[101] is given";
+  std::copy_n(given.begin(), R.size(), R.begin());
   return R;
 }
 

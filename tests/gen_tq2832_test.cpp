@@ -4,13 +4,13 @@
 // mirror symmetry and closed outlines, on the example part and on each branch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,6 +18,7 @@
 
 #include "generators/generators.h"
 #include "kernel/kernel.h"
+#include "support/example_block.h"
 #include "support/trace.h"
 #include "tqparts.h"
 
@@ -34,15 +35,9 @@ using Inputs = std::array<double, 92>;
 
 // The example part: dk is R[k + 10] of examples/slotted-housing.json.
 Inputs example() {
-  std::ifstream in(PARTDRAFT_SOURCE_DIR "/examples/slotted-housing.json");
-  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  const auto given = tqtest::example_inputs("slotted-housing", 11, 91);
   Inputs d;
-  d.fill(kNaN);
-  const std::regex element("\"([0-9]+)\"\\s*:\\s*(-?[0-9.eE+-]+)");
-  for (std::sregex_iterator m(text.begin(), text.end(), element), end; m != end; ++m) {
-    const int k = std::stoi((*m)[1]) - 10;
-    if (k >= 1 && k <= 91) d[k] = std::stod((*m)[2]);
-  }
+  std::copy_n(given.begin(), d.size(), d.begin());
   return d;
 }
 

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <limits>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,6 +16,7 @@
 
 #include "generators/generators.h"
 #include "kernel/kernel.h"
+#include "support/example_block.h"
 #include "support/trace.h"
 #include "tqparts.h"
 
@@ -32,15 +32,9 @@ using Inputs = std::array<double, 72>;
 
 // The example part: dk is R[k + 10] of examples/second-housing.json.
 Inputs example() {
-  std::ifstream in(PARTDRAFT_SOURCE_DIR "/examples/second-housing.json");
-  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  const auto given = tqtest::example_inputs("second-housing", 11, 71);
   Inputs d;
-  d.fill(kNaN);
-  const std::regex element("\"([0-9]+)\"\\s*:\\s*(-?[0-9.eE+-]+)");
-  for (std::sregex_iterator m(text.begin(), text.end(), element), end; m != end; ++m) {
-    const int k = std::stoi((*m)[1]) - 10;
-    if (k >= 1 && k <= 71) d[k] = std::stod((*m)[2]);
-  }
+  std::copy_n(given.begin(), d.size(), d.begin());
   return d;
 }
 
