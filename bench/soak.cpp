@@ -22,8 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/entries.h"
-#include "cli/params.h"
+#include "cli/views.h"
 #include "kernel/kernel.h"
 #include "kernel/vdaps.h"
 
@@ -46,18 +45,15 @@ Memory memory() {
   return m;
 }
 
-struct View {
-  std::string name;
-  cli::Call call;
-  std::size_t entities = 0;  // drawn on the first call
+// A view and the number of entities it drew the first time.
+struct Soaked {
+  cli::View view;
+  std::size_t entities = 0;
 };
 
-void draw(const View &v) {
+void draw(const Soaked &v) {
   tqk::reset();
-  if (v.call.entry->kind == cli::EntryKind::inputs)
-    cli::call_inputs(*v.call.entry, v.call.d);
-  else
-    cli::call_selector(*v.call.entry, v.call.code, v.call.text, v.call.block);
+  cli::draw_view(v.view);
 }
 
 }  // namespace
@@ -81,44 +77,26 @@ int main(int argc, char **argv) {
   std::FILE *report = fdopen(dup(1), "w");
   if (!report || !std::freopen("/dev/null", "w", stdout)) return 2;
 
-  std::vector<std::string> files;
-  for (const auto &f : std::filesystem::directory_iterator(dir))
-    if (f.path().extension() == ".json") files.push_back(f.path().string());
-  std::sort(files.begin(), files.end());
-  std::vector<View> views;
-  for (const std::string &file : files) {
-    std::vector<std::string> errors;
-    cli::Call probe = cli::read_params(file, std::nullopt, errors);
-    if (!probe.entry) continue;
-    const bool one = probe.entry->kind == cli::EntryKind::inputs;
-    for (int code : {21, 31, 41, 51, 61, 71}) {
-      errors.clear();
-      View v;
-      v.call = cli::read_params(file, one ? std::nullopt : std::optional<int>(code), errors);
-      if (!errors.empty()) {
-        fmt::print(stderr, "soak: {}: {}\n", file, errors.front());
-        return 2;
-      }
-      v.name = std::filesystem::path(file).filename().string() +
-               (one ? "" : fmt::format(" code {}", code));
-      views.push_back(std::move(v));
-      if (one) break;
-    }
-  }
+  std::vector<std::string> errors;
+  std::vector<Soaked> views;
+  for (cli::View &v : cli::views_in(dir, errors)) views.push_back({std::move(v), 0});
+  for (const std::string &e : errors) fmt::print(stderr, "soak: {}\n", e);
+  if (!errors.empty()) return 2;
   if (views.empty() || draws < static_cast<long>(views.size())) {
     fmt::print(stderr, "soak: no example views in {} (or fewer draws than views)\n", dir);
     return 2;
   }
+  const std::size_t files = cli::parameter_files(dir, errors).size();
 
   tqk::set_tracing(trace);
   const Memory before = memory();
-  for (View &v : views) {
+  for (Soaked &v : views) {
     draw(v);
     v.entities = tqk::drawing().entities.size();
   }
   const Memory start = memory();
   fmt::print(report, "soak: {} views of {} example files, {} draws, trace {}\n", views.size(),
-             files.size(), draws, trace ? "on" : "off");
+             files, draws, trace ? "on" : "off");
   fmt::print(report, "before drawing: peak {} KiB, resident {} KiB\n", before.peak_kib,
              before.now_kib);
   fmt::print(report, "{:>10}  {:>10}  {:>10}  {:>10}\n", "draws", "peak KiB", "rss KiB", "handle");
@@ -129,11 +107,11 @@ int main(int argc, char **argv) {
   int mismatches = 0;
   const long step = std::max(1L, draws / 10);
   for (long i = static_cast<long>(views.size()); i < draws; ++i) {
-    const View &v = views[static_cast<std::size_t>(i) % views.size()];
+    const Soaked &v = views[static_cast<std::size_t>(i) % views.size()];
     draw(v);
     if (trace) tqk::clear_trace();
     if (i % 97 == 0 && tqk::drawing().entities.size() != v.entities && mismatches++ < 5)
-      fmt::print(report, "soak: {} drew {} entities, {} the first time\n", v.name,
+      fmt::print(report, "soak: {} drew {} entities, {} the first time\n", v.view.name,
                  tqk::drawing().entities.size(), v.entities);
     if ((i + 1) % step == 0 || i + 1 == draws) {
       const Memory m = memory();

@@ -84,6 +84,9 @@ const Row kRows[] = {
     INP(tq2847_, 71),
 };
 
+// The most inputs an exported wrapper or generator takes.
+constexpr std::size_t kMostInputs = 91;
+
 const Row *find_row(std::string_view name) {
   for (const Row &r : kRows)
     if (r.info.name == name) return &r;
@@ -117,9 +120,9 @@ int call_selector(const EntryInfo &entry, int code, const std::string (&text)[3]
 
 void call_inputs(const EntryInfo &entry, const std::vector<double> &d) {
   const Row *row = find_row(entry.name);
-  std::vector<double> one_based(d.size() + 1, 0.0);  // a[k] is input k
-  for (std::size_t k = 0; k < d.size(); ++k) one_based[k + 1] = d[k];
-  const double *a = one_based.data();
+  // a[k] is input k; on the stack, so that the call itself allocates nothing
+  double a[kMostInputs + 1] = {};
+  for (std::size_t k = 0; k < d.size() && k < kMostInputs; ++k) a[k + 1] = d[k];
   switch (entry.last) {
     case 57:
       reinterpret_cast<Inputs57>(row->fn)(TQ_REFS_57(a));

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/catalog.h"
 #include "cli/entries.h"
 #include "cli/output.h"
 #include "cli/params.h"
@@ -142,6 +143,9 @@ int main(int argc, char **argv) {
       ->required();
   sheet_cmd->add_option("-o,--output", sheet_outs, "sheet file: .dxf .svg .png .pdf")->required();
 
+  cli::CatalogOptions catalog_options;
+  CLI::App *catalog_cmd = cli::add_catalog_command(app, &catalog_options);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError &e) {
@@ -150,5 +154,6 @@ int main(int argc, char **argv) {
   }
   if (*draw_cmd) return draw(params, code, outs, trace_path);
   if (*sheet_cmd) return sheet(sheet_params, sheet_outs);
+  if (*catalog_cmd) return cli::run_catalog(catalog_options);
   return 2;
 }

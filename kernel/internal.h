@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "kernel/handle_index.h"
 #include "kernel/kernel.h"
 #include "kernel/tolerance.h"
 
@@ -122,7 +122,7 @@ struct State {
   // entity store: slots with a free list, handle -> slot
   std::vector<Entity> slots;
   std::vector<std::uint32_t> free_slots;
-  std::unordered_map<int, std::uint32_t> index;
+  HandleIndex index;
   std::vector<int> temporaries;  // handles made since the last clrtmp (some may be permanent)
   int next_handle = 1;
   std::uint32_t epoch = 0;
@@ -150,11 +150,46 @@ struct State {
   std::string trace;
   std::vector<Warning> warnings;
   std::size_t warnings_dropped = 0;
+
+  // handle lists lent to walks over groups (ScratchList), kept with their capacity
+  std::vector<std::vector<int>> spare_lists;
 };
 
-State &state();
+// The kernel is one per process: every routine works on this state.
+extern State g_state;
+inline State &state() { return g_state; }
 
-Entity *find(int handle);
+// The live entity of a handle, or nullptr (unknown, stale or deleted).
+inline Entity *find(int handle) {
+  State &st = state();
+  const std::uint32_t *slot = st.index.find(handle);
+  return slot ? &st.slots[*slot] : nullptr;
+}
+// An empty handle list borrowed from the state for one walk and given back,
+// emptied with its capacity, at the end of the scope; walks inside walks each
+// borrow their own.
+class ScratchList {
+ public:
+  ScratchList() {
+    auto &spare = state().spare_lists;
+    if (!spare.empty()) {
+      list_ = std::move(spare.back());
+      spare.pop_back();
+    }
+  }
+  ~ScratchList() {
+    list_.clear();
+    state().spare_lists.push_back(std::move(list_));
+  }
+  ScratchList(const ScratchList &) = delete;
+  ScratchList &operator=(const ScratchList &) = delete;
+  std::vector<int> &operator*() { return list_; }
+  std::vector<int> *operator->() { return &list_; }
+
+ private:
+  std::vector<int> list_;
+};
+
 // Makes a new temporary entity (joins the innermost open group when join is set).
 Entity &create(Kind kind, const Shape &shape, bool join = true);
 void warn(std::string_view routine, std::string_view argument, std::string_view reason);

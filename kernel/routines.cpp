@@ -95,16 +95,17 @@ bool list_ok(const char *routine, int n, const int *list) {
 // Visits e and, for groups and silhouettes, all their members once.
 template <class Fn>
 void walk(int h, std::uint32_t ep, Fn &&fn) {
-  std::vector<int> all;
-  collect(h, ep, all);
-  for (int k : all) fn(*find(k));
+  ScratchList all;
+  collect(h, ep, *all);
+  for (int k : *all) fn(*find(k));
 }
 
 // Deep copy of h mapped by a; the top copy joins the open group. An entity
 // met twice in the tree is copied once and shared as in the source.
 int copy_tree(const char *routine, int h, const Affine &a) {
   const std::uint32_t ep = new_epoch();
-  std::vector<int> all;
+  ScratchList scratch;
+  std::vector<int> &all = *scratch;
   collect(h, ep, all);
   for (std::size_t i = 0; i < all.size(); ++i) {
     const Entity *src = find(all[i]);
@@ -646,18 +647,20 @@ int fixent(const int *n, const int *list) {
 int clrtmp(void) {
   State &st = state();
   for (int h : st.temporaries) {
-    auto it = st.index.find(h);
-    if (it == st.index.end()) continue;
-    Entity &e = st.slots[it->second];
+    const std::uint32_t *found = st.index.find(h);
+    if (!found) continue;
+    const std::uint32_t slot = *found;
+    Entity &e = st.slots[slot];
     if (e.permanent) continue;
     e.kind = Kind::Empty;
     e.handle = 0;
     e.members.clear();
     e.members.shrink_to_fit();
-    st.free_slots.push_back(it->second);
-    st.index.erase(it);
+    st.free_slots.push_back(slot);
+    st.index.erase(h);
   }
   st.temporaries.clear();
+  st.index.compact();
   Tracer t("clrtmp");
   t.done();
   return 0;

@@ -8,10 +8,7 @@
 
 namespace tqk::detail {
 
-State &state() {
-  static State s;
-  return s;
-}
+State g_state;
 
 // ---------------------------------------------------------------- angles
 void sincos_deg(double deg, double &s, double &c) {
@@ -161,13 +158,6 @@ Shape reversed(const Shape &s) {
 }
 
 // ---------------------------------------------------------------- store
-Entity *find(int handle) {
-  State &st = state();
-  auto it = st.index.find(handle);
-  if (it == st.index.end()) return nullptr;
-  return &st.slots[it->second];
-}
-
 Entity &create(Kind kind, const Shape &shape, bool join) {
   State &st = state();
   std::uint32_t slot;
@@ -182,7 +172,7 @@ Entity &create(Kind kind, const Shape &shape, bool join) {
   // 2^31 - 1 of them the count starts again at 1, passing over live handles,
   // so that no handle ever names two entities.
   int handle = st.next_handle;
-  while (st.index.count(handle)) handle = handle == 0x7fffffff ? 1 : handle + 1;
+  while (st.index.find(handle)) handle = handle == 0x7fffffff ? 1 : handle + 1;
   st.next_handle = handle == 0x7fffffff ? 1 : handle + 1;
   Entity &e = st.slots[slot];
   e.handle = handle;
@@ -195,14 +185,14 @@ Entity &create(Kind kind, const Shape &shape, bool join) {
   e.drawn = Shape{};
   e.style = st.style;
   e.members.clear();
-  st.index[handle] = slot;
+  st.index.assign(handle, slot);
   st.temporaries.push_back(handle);
   if (join) {
     // the innermost open group that still exists takes the new entity
     for (auto it = st.open_groups.rbegin(); it != st.open_groups.rend(); ++it) {
-      auto g = st.index.find(*it);
-      if (g != st.index.end() && *it != handle) {
-        st.slots[g->second].members.push_back(handle);
+      const std::uint32_t *g = st.index.find(*it);
+      if (g && *it != handle) {
+        st.slots[*g].members.push_back(handle);
         break;
       }
     }
@@ -231,7 +221,9 @@ void warn(std::string_view routine, std::string_view argument, std::string_view 
 void collect(int h, std::uint32_t ep, std::vector<int> &out) {
   // depth first, members in order, each entity once; no recursion, so any
   // depth of nesting is safe
-  std::vector<int> stack{h};
+  ScratchList pending;
+  std::vector<int> &stack = *pending;
+  stack.push_back(h);
   while (!stack.empty()) {
     const int k = stack.back();
     stack.pop_back();
@@ -246,10 +238,10 @@ void collect(int h, std::uint32_t ep, std::vector<int> &out) {
 
 void make_permanent(Entity &e) {
   State &st = state();
-  std::vector<int> all;
-  collect(e.handle, new_epoch(), all);
+  ScratchList all;
+  collect(e.handle, new_epoch(), *all);
   // members are fixed too (also those that joined an already permanent group later)
-  for (int h : all) {
+  for (int h : *all) {
     Entity *x = find(h);
     if (x->permanent) continue;
     x->permanent = true;
@@ -273,14 +265,14 @@ void append_real(std::string &out, double v) {
   }
   char buf[32];
   auto res = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, res.ptr);
+  out.append(buf, static_cast<std::size_t>(res.ptr - buf));
 }
 
 namespace {
 void append_int(std::string &out, long long v) {
   char buf[24];
   auto res = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, res.ptr);
+  out.append(buf, static_cast<std::size_t>(res.ptr - buf));
 }
 }  // namespace
 
@@ -357,11 +349,40 @@ namespace tqk {
 
 using namespace detail;
 
+// The most entities whose storage reset() keeps for the next drawing.
+constexpr std::size_t kKeptOverReset = 1 << 14;
+
 void reset() {
   State &st = state();
   const int next = st.next_handle;
   const bool tr = st.tracing;
+  // the store's tables keep their capacity (emptied), so that the next
+  // drawing of the same size grows none of them again; tables of a very
+  // large drawing are let go
+  if (st.slots.capacity() > kKeptOverReset) {
+    st = State{};
+    st.next_handle = next;
+    st.tracing = tr;
+    return;
+  }
+  std::vector<Entity> slots = std::move(st.slots);
+  std::vector<std::uint32_t> free_slots = std::move(st.free_slots);
+  HandleIndex index = std::move(st.index);
+  std::vector<int> temporaries = std::move(st.temporaries);
+  std::vector<DrawnRef> drawn = std::move(st.drawn);
+  std::vector<std::vector<int>> spare_lists = std::move(st.spare_lists);
+  slots.clear();
+  free_slots.clear();
+  index.clear();
+  temporaries.clear();
+  drawn.clear();
   st = State{};
+  st.slots = std::move(slots);
+  st.free_slots = std::move(free_slots);
+  st.index = std::move(index);
+  st.temporaries = std::move(temporaries);
+  st.drawn = std::move(drawn);
+  st.spare_lists = std::move(spare_lists);
   st.next_handle = next;
   st.tracing = tr;
 }

@@ -5,6 +5,8 @@
 // and an insert of each set opened inside it; top-level sets are inserted in
 // model space (on a sheet: in the block of their view, which is inserted at
 // the view's place). Handles are real and unique, every object names its owner.
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -57,43 +59,68 @@ int lineweight(LineWeight w) {  // in 1/100 mm
 
 double degrees(double rad) { return rad * 180 / std::numbers::pi; }
 
-// Group-code/value pairs.
+// Group-code/value pairs. Each pair goes into the text in one piece.
 class Out {
  public:
   std::string text;
 
-  void code(int c) {
-    if (c < 10)
-      text += "  ";
-    else if (c < 100)
-      text += ' ';
-    text += std::to_string(c);
-    text += '\n';
-  }
   void str(int c, std::string_view v) {
-    code(c);
-    text.append(v);
-    text += '\n';
+    if (v.size() > kLongest) {
+      char buf[16];
+      text.append(buf, static_cast<std::size_t>(code(buf, c) - buf));
+      text.append(v);
+      text += '\n';
+      return;
+    }
+    char buf[16 + kLongest + 1];
+    char *p = code(buf, c);
+    p = std::copy(v.begin(), v.end(), p);
+    *p++ = '\n';
+    put(buf, p);
   }
   void num(int c, double v) {
-    code(c);
-    append_number(text, v);
-    text += '\n';
+    char buf[16 + kNumberChars + 1];
+    char *p = write_number(code(buf, c), v);
+    *p++ = '\n';
+    put(buf, p);
   }
   void integer(int c, long v) {
-    code(c);
-    text += std::to_string(v);
-    text += '\n';
+    char buf[16 + 24];
+    char *p = code(buf, c);
+    p = std::to_chars(p, buf + sizeof buf - 1, v).ptr;
+    *p++ = '\n';
+    put(buf, p);
   }
+  // Handles in upper-case hexadecimal.
   void handle(int c, Handle h) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%X", h);
-    str(c, buf);
+    char buf[16 + 24];
+    char *digits = code(buf, c);
+    char *p = std::to_chars(digits, buf + sizeof buf - 1, h, 16).ptr;
+    for (char *q = digits; q < p; ++q)
+      if (*q >= 'a' && *q <= 'f') *q = static_cast<char>(*q - 'a' + 'A');
+    *p++ = '\n';
+    put(buf, p);
   }
   void point(int c, double x, double y, double z = 0) {
     num(c, x);
     num(c + 10, y);
     num(c + 20, z);
+  }
+
+ private:
+  static constexpr std::size_t kLongest = 256;  // values copied through the line buffer
+
+  // The group code right-aligned in three columns, on a line of its own
+  // (at most 16 characters).
+  static char *code(char *out, int c) {
+    if (c < 10) *out++ = ' ';
+    if (c < 100) *out++ = ' ';
+    out = std::to_chars(out, out + 12, c).ptr;
+    *out++ = '\n';
+    return out;
+  }
+  void put(const char *from, const char *to) {
+    text.append(from, static_cast<std::size_t>(to - from));
   }
 };
 
@@ -244,6 +271,9 @@ std::string DxfDocument::write() {
   }
 
   Out body;
+  std::size_t prims = 0;
+  for (const PlacedView &v : page_.views) prims += v.picture.prims.size();
+  body.text.reserve(16384 + 192 * prims);  // the tables, then about that much per entity
   classes(body);
   tables(body);
   blocks(body);

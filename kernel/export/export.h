@@ -24,10 +24,17 @@ enum class Format { Dxf, Svg, Png, Pdf };
 // case); nothing for any other extension.
 std::optional<Format> format_for_path(std::string_view path);
 
+// When a written file reaches the disk: before it takes its name (Each, the
+// default), or whenever the system writes it back (Later): for many files
+// written at once, which flush_directory() then puts on disk together, much
+// faster than one by one. Either way the file appears whole under its name.
+enum class Flush { Each, Later };
+
 // Writes the drawing to path in the format of its extension. On failure
 // returns false, sets *error (when error is not null) and leaves any existing
 // file at path untouched.
-bool write_drawing(const tqk::Drawing &drawing, const std::string &path, std::string *error);
+bool write_drawing(const tqk::Drawing &drawing, const std::string &path, std::string *error,
+                   Flush flush = Flush::Each);
 
 // One view of a sheet: a drawing and the caption written under it.
 struct SheetView {
@@ -42,7 +49,12 @@ bool write_sheet(const std::vector<SheetView> &views, const std::string &path, s
 // Writes bytes to path through a temporary file in the same directory and a
 // rename: either the whole new content is there afterwards, or the old file
 // (or none) is. The new file gets the usual permissions (0666 less umask).
-bool write_file_atomically(const std::string &path, std::string_view bytes, std::string *error);
+bool write_file_atomically(const std::string &path, std::string_view bytes, std::string *error,
+                           Flush flush = Flush::Each);
+
+// Puts every file written (with Flush::Later) on the file system that holds
+// directory onto the disk; false with *error set when that fails.
+bool flush_directory(const std::string &directory, std::string *error);
 
 // ---------------------------------------------------------------------------
 // The page description every writer draws.
@@ -149,6 +161,7 @@ class Writer {
 std::unique_ptr<Writer> make_writer(Format format);
 
 // Renders a page and writes it atomically to path, in the format of its extension.
-bool write_page(const Page &page, const std::string &path, std::string *error);
+bool write_page(const Page &page, const std::string &path, std::string *error,
+                Flush flush = Flush::Each);
 
 }  // namespace tqx

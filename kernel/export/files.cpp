@@ -61,7 +61,8 @@ std::optional<Format> format_for_path(std::string_view path) {
   return std::nullopt;
 }
 
-bool write_file_atomically(const std::string &path, std::string_view bytes, std::string *error) {
+bool write_file_atomically(const std::string &path, std::string_view bytes, std::string *error,
+                           Flush flush) {
   if (path.empty()) {
     fail(error, "no output file name given");
     return false;
@@ -88,7 +89,7 @@ bool write_file_atomically(const std::string &path, std::string_view bytes, std:
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0) return give_up("cannot write");
+  if (flush == Flush::Each && ::fsync(fd) != 0) return give_up("cannot write");
   if (::close(fd) != 0) {
     int err = errno;
     ::unlink(tmp.c_str());
@@ -118,7 +119,19 @@ std::unique_ptr<Writer> make_writer(Format format) {
   return nullptr;
 }
 
-bool write_page(const Page &page, const std::string &path, std::string *error) {
+bool flush_directory(const std::string &directory, std::string *error) {
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0 || ::syncfs(fd) != 0) {
+    const int err = errno;
+    if (fd >= 0) ::close(fd);
+    fail(error, "cannot put the files in " + directory + " on disk: " + std::strerror(err));
+    return false;
+  }
+  ::close(fd);
+  return true;
+}
+
+bool write_page(const Page &page, const std::string &path, std::string *error, Flush flush) {
   auto format = format_for_path(path);
   if (!format) {
     fail(error, "cannot tell the format of " + path + " (use .dxf, .svg, .png or .pdf)");
@@ -130,11 +143,12 @@ bool write_page(const Page &page, const std::string &path, std::string *error) {
     fail(error, "cannot draw " + path + ": " + why);
     return false;
   }
-  return write_file_atomically(path, bytes, error);
+  return write_file_atomically(path, bytes, error, flush);
 }
 
-bool write_drawing(const tqk::Drawing &drawing, const std::string &path, std::string *error) {
-  return write_page(drawing_page(drawing), path, error);
+bool write_drawing(const tqk::Drawing &drawing, const std::string &path, std::string *error,
+                   Flush flush) {
+  return write_page(drawing_page(drawing), path, error, flush);
 }
 
 bool write_sheet(const std::vector<SheetView> &views, const std::string &path, std::string *error) {
