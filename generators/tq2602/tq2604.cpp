@@ -244,18 +244,7 @@ int tq2604(const double *d) {
   dr::fixent({G4, M2});
 
   // Foot holes and their centre lines.
-  dr::refpos(d[2] * (-0.5), -d[7], 0, 0, 0, 0);
-  tq0611(d[10], d[3], "N");
-  dr::refpos(-(d[2] * (-0.5)), d[7], 0, 0, 0, 0);
-  dr::refpos(d[2] * 0.5, -d[7], 0, 0, 0, 0);
-  tq0611(d[10], d[3], "N");
-  dr::refpos(-(d[2] * 0.5), d[7], 0, 0, 0, 0);
-  dr::refpos(d[2] * (-0.5), d[3] * 0.5 - d[7], 0, 0, 0, 0);
-  tq0612(d[3] * 1.2);
-  dr::refpos(-(d[2] * (-0.5)), -(d[3] * 0.5 - d[7]), 0, 0, 0, 0);
-  dr::refpos(d[2] * 0.5, d[3] * 0.5 - d[7], 0, 0, 0, 0);
-  tq0612(d[3] * 1.2);
-  dr::refpos(-(d[2] * 0.5), -(d[3] * 0.5 - d[7]), 0, 0, 0, 0);
+  foot_holes(d);
 
   dr::setend("TQ2604");
   dr::hident(hidden);
