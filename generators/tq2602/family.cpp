@@ -5,6 +5,27 @@
 
 namespace tq::shaft_housing {
 
+int open_view(const char (&name)[7]) {
+  dr::setbgn(name);
+  dr::fonent(1);
+  dr::wident(1);
+  const int hidden = dr::gethid();
+  dr::defrvl(0);
+  return hidden;
+}
+
+int open_end_view(const char (&name)[7], const double *d) {
+  const int hidden = dr::gethid();
+  dr::hident(2);
+  dr::setbgn(name);
+  dr::refpos(0, 0, 0, 0, 0, 0);
+  tq0601(d[69]);
+  dr::gethid();
+  dr::fonent(1);
+  dr::wident(1);
+  return hidden;
+}
+
 ShaftPoints shaft_points(const double *d) {
   ShaftPoints p{};
   p.P1 = dr::pntcab(0, 0);

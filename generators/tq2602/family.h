@@ -22,6 +22,15 @@ inline double sind(double a) { return std::sin(a * kDegree); }
 inline double cosd(double a) { return std::cos(a * kDegree); }
 inline double tand(double a) { return std::sin(a * kDegree) / std::cos(a * kDegree); }
 
+// Opens a side or plan view's set with continuous wide lines and returns the
+// hidden-entity mode to restore at its end.
+int open_view(const char (&name)[7]);
+
+// Opens an end view's set in hidden mode 2, placed at the origin with the
+// centre cross of size d69 on the bore, and returns the hidden-entity mode
+// saved before, to restore at its end.
+int open_end_view(const char (&name)[7], const double *d);
+
 // The shaft end from the origin on the axis: P2 on the end face at half the
 // shaft diameter d11, P3 at the shoulder d12 along, P4 at half the collar
 // diameter d13 and P5 at the collar's far end, d14 further.

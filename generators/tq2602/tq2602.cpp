@@ -23,11 +23,7 @@ int tq2602(const double *d) {
   const double rise = d[22] - d[21];                  // first rise of the top edge
   const double above = d[35] + d[29] + d[21] + d[7];  // top step height over the base line
 
-  dr::setbgn("TQ2602");
-  dr::fonent(1);
-  dr::wident(1);
-  const int hidden = dr::gethid();
-  dr::defrvl(0);
+  const int hidden = open_view("TQ2602");
 
   // Points.
   const ShaftPoints shaft = shaft_points(d);

@@ -15,11 +15,7 @@ int tq2603(const double *d) {
   const double c45 = cosd(45);
   const double t15 = tand(1.5);  // slope of the base edge construction points
 
-  dr::setbgn("TQ2603");
-  dr::fonent(1);
-  dr::wident(1);
-  const int hidden = dr::gethid();
-  dr::defrvl(0);
+  const int hidden = open_view("TQ2603");
 
   // Points; the ring's left face lies at x = d12 + d14 + d15 + d23 + d36.
   const ShaftPoints shaft = shaft_points(d);

@@ -19,14 +19,7 @@ int tq2604(const double *d) {
   if (d[1] > 210 && d[1] < 380) slots = Slots::three;
   if (d[1] > 380) slots = Slots::four;
 
-  const int hidden = dr::gethid();
-  dr::hident(2);
-  dr::setbgn("TQ2604");
-  dr::refpos(0, 0, 0, 0, 0, 0);
-  tq0601(d[69]);
-  dr::gethid();
-  dr::fonent(1);
-  dr::wident(1);
+  const int hidden = open_end_view("TQ2604", d);
 
   // Points.
   const H P1 = dr::pntcab(0, 0);

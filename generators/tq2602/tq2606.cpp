@@ -28,11 +28,7 @@ int tq2606(const double *d) {
   const double q2 = (d[114] - d[5]) * 0.5 / (d[4] + d[46] - (xr + d[39]));
   const bool deep = d[44] >= 202;  // far pocket with a chamfer; otherwise one round corner
 
-  dr::setbgn("TQ2606");
-  dr::fonent(1);
-  dr::wident(1);
-  const int hidden = dr::gethid();
-  dr::defrvl(0);
+  const int hidden = open_view("TQ2606");
 
   // Points.
   const ShaftPoints shaft = shaft_points(d);
