@@ -23,18 +23,11 @@ int tq2602(const double *d) {
   const double rise = d[22] - d[21];                  // first rise of the top edge
   const double above = d[35] + d[29] + d[21] + d[7];  // top step height over the base line
 
-  dr::setbgn("TQ2602");
-  dr::fonent(1);
-  dr::wident(1);
-  const int hidden = dr::gethid();
-  dr::defrvl(0);
+  const int hidden = open_view("TQ2602");
 
   // Points.
-  const H P1 = dr::pntcab(0, 0);
-  const H P2 = dr::pntcre(P1, 0, d[11] * 0.5);
-  const H P3 = dr::pntcre(P2, d[12], 0);
-  const H P4 = dr::pntcre(P1, d[12], d[13] * 0.5);
-  const H P5 = dr::pntcre(P4, d[14], 0);
+  const ShaftPoints shaft = shaft_points(d);
+  const auto &[P1, P2, P3, P4, P5] = shaft;
   const H P6 = dr::pntcre(P1, d[12] + d[14], d[26] * 0.5);
   const H P7 = dr::pntcre(P6, d[15] - d[19], tand(d[16]) * (d[15] - d[19]));
   const H P8 = dr::pntcre(P7, d[19], d[19]);
@@ -180,11 +173,7 @@ int tq2602(const double *d) {
   const H S2 = dr::silgen({G2});
   dr::fixent({S2});
   dr::fixent({G2});
-  const H L41 = dr::lin2pt(P1, P2);
-  const H L42 = dr::lin2pt(P2, P3);
-  const H L43 = dr::lin2pt(P3, P4);
-  const H L44 = dr::lin2pt(P4, P5);
-  const H L45 = dr::lin2pt(P5, P6);
+  const auto [L41, L42, L43, L44, L45] = shaft_lines(shaft, P6);
   const H L46 = dr::lin2pt(P6, P7);
   const H F15 = dr::arcf2e(L44, L45, d[17]);
   const H F16 = dr::arcf2e(L45, L46, d[18]);

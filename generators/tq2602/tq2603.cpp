@@ -13,21 +13,13 @@ using namespace shaft_housing;
 int tq2603(const double *d) {
   const double s45 = sind(45);
   const double c45 = cosd(45);
-  const double t15 = tand(1.5);                    // slope of the base edge construction points
-  const double col = (d[4] - d[1]) * 0.5 + d[46];  // first hole column
+  const double t15 = tand(1.5);  // slope of the base edge construction points
 
-  dr::setbgn("TQ2603");
-  dr::fonent(1);
-  dr::wident(1);
-  const int hidden = dr::gethid();
-  dr::defrvl(0);
+  const int hidden = open_view("TQ2603");
 
   // Points; the ring's left face lies at x = d12 + d14 + d15 + d23 + d36.
-  const H P1 = dr::pntcab(0, 0);
-  const H P2 = dr::pntcre(P1, 0, d[11] * 0.5);
-  const H P3 = dr::pntcre(P2, d[12], 0);
-  const H P4 = dr::pntcre(P1, d[12], d[13] * 0.5);
-  const H P5 = dr::pntcre(P4, d[14], 0);
+  const ShaftPoints shaft = shaft_points(d);
+  const auto &[P1, P2, P3, P4, P5] = shaft;
   const H P6 = dr::pntcre(P1, d[14] + d[12], d[26] * 0.5 - d[18] * 0.5);
   [[maybe_unused]] const H P7 = dr::pntcre(P6, 1.5, 1.5);
   const H P8 = dr::pntcre(P6, d[46] - d[12] - d[14], d[18] * 0.5);
@@ -96,11 +88,7 @@ int tq2603(const double *d) {
 
   // Outer contour of shaft, housing and ring, mirrored and outlined.
   dr::defrvl(0.1);
-  const H L10 = dr::lin2pt(P1, P2);
-  const H L11 = dr::lin2pt(P2, P3);
-  const H L12 = dr::lin2pt(P3, P4);
-  const H L13 = dr::lin2pt(P4, P5);
-  const H L14 = dr::lin2pt(P5, P6);
+  const auto [L10, L11, L12, L13, L14] = shaft_lines(shaft, P6);
   const H L15 = dr::lin2pt(P6, P38);
   const H F5 = dr::arcf2e(L13, L14, d[17]);
   const H F6 = dr::arcf2e(L14, L15, d[18]);
@@ -147,22 +135,7 @@ int tq2603(const double *d) {
   dr::fixent({G4, M3});
 
   // Four holes with centre crosses.
-  dr::refpos(col, d[2] * 0.5, 0, 0, 0, 0);
-  tq0603(d[10]);
-  tq0601(d[10] * 1.4);
-  dr::refpos(-col, -(d[2] * 0.5), 0, 0, 0, 0);
-  dr::refpos(col + d[1], d[2] * 0.5, 0, 0, 0, 0);
-  tq0603(d[10]);
-  tq0601(d[10] * 1.4);
-  dr::refpos(-(col + d[1]), -(d[2] * 0.5), 0, 0, 0, 0);
-  dr::refpos(col, d[2] * (-0.5), 0, 0, 0, 0);
-  tq0603(d[10]);
-  tq0601(d[10] * 1.4);
-  dr::refpos(-col, -(d[2] * (-0.5)), 0, 0, 0, 0);
-  dr::refpos(col + d[1], d[2] * (-0.5), 0, 0, 0, 0);
-  tq0603(d[10]);
-  tq0601(d[10] * 1.4);
-  dr::refpos(-(col + d[1]), -(d[2] * (-0.5)), 0, 0, 0, 0);
+  hole_rectangle(d, d[10] * 1.4);
 
   dr::setend("TQ2603");
   dr::clrtmp();

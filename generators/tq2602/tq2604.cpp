@@ -19,14 +19,7 @@ int tq2604(const double *d) {
   if (d[1] > 210 && d[1] < 380) slots = Slots::three;
   if (d[1] > 380) slots = Slots::four;
 
-  const int hidden = dr::gethid();
-  dr::hident(2);
-  dr::setbgn("TQ2604");
-  dr::refpos(0, 0, 0, 0, 0, 0);
-  tq0601(d[69]);
-  dr::gethid();
-  dr::fonent(1);
-  dr::wident(1);
+  const int hidden = open_end_view("TQ2604", d);
 
   // Points.
   const H P1 = dr::pntcab(0, 0);
@@ -244,18 +237,7 @@ int tq2604(const double *d) {
   dr::fixent({G4, M2});
 
   // Foot holes and their centre lines.
-  dr::refpos(d[2] * (-0.5), -d[7], 0, 0, 0, 0);
-  tq0611(d[10], d[3], "N");
-  dr::refpos(-(d[2] * (-0.5)), d[7], 0, 0, 0, 0);
-  dr::refpos(d[2] * 0.5, -d[7], 0, 0, 0, 0);
-  tq0611(d[10], d[3], "N");
-  dr::refpos(-(d[2] * 0.5), d[7], 0, 0, 0, 0);
-  dr::refpos(d[2] * (-0.5), d[3] * 0.5 - d[7], 0, 0, 0, 0);
-  tq0612(d[3] * 1.2);
-  dr::refpos(-(d[2] * (-0.5)), -(d[3] * 0.5 - d[7]), 0, 0, 0, 0);
-  dr::refpos(d[2] * 0.5, d[3] * 0.5 - d[7], 0, 0, 0, 0);
-  tq0612(d[3] * 1.2);
-  dr::refpos(-(d[2] * 0.5), -(d[3] * 0.5 - d[7]), 0, 0, 0, 0);
+  foot_holes(d);
 
   dr::setend("TQ2604");
   dr::hident(hidden);

@@ -15,14 +15,7 @@ int tq2605(const double *d) {
   const bool size160 = d[6] == 160;  // rim heights taken from the top instead of the bore
   const bool flat72 = d[22] == 72;   // rim flat starts a little lower
 
-  const int hidden = dr::gethid();
-  dr::hident(2);
-  dr::setbgn("TQ2605");
-  dr::refpos(0, 0, 0, 0, 0, 0);
-  tq0601(d[69]);
-  dr::gethid();
-  dr::fonent(1);
-  dr::wident(1);
+  const int hidden = open_end_view("TQ2605", d);
 
   // Points.
   const H P1 = dr::pntcab(0, 0);
@@ -175,18 +168,7 @@ int tq2605(const double *d) {
   dr::tq0510(d[99]);
   tq0601(d[99] * 1.2);
   dr::refpos(-0.0, -(-d[64] - d[97]), 0, 0, 0, 0);
-  dr::refpos(d[2] * (-0.5), -d[7], 0, 0, 0, 0);
-  tq0611(d[10], d[3], "N");
-  dr::refpos(-(d[2] * (-0.5)), d[7], 0, 0, 0, 0);
-  dr::refpos(d[2] * 0.5, -d[7], 0, 0, 0, 0);
-  tq0611(d[10], d[3], "N");
-  dr::refpos(-(d[2] * 0.5), d[7], 0, 0, 0, 0);
-  dr::refpos(d[2] * (-0.5), d[3] * 0.5 - d[7], 0, 0, 0, 0);
-  tq0612(d[3] * 1.2);
-  dr::refpos(-(d[2] * (-0.5)), -(d[3] * 0.5 - d[7]), 0, 0, 0, 0);
-  dr::refpos(d[2] * 0.5, d[3] * 0.5 - d[7], 0, 0, 0, 0);
-  tq0612(d[3] * 1.2);
-  dr::refpos(-(d[2] * 0.5), -(d[3] * 0.5 - d[7]), 0, 0, 0, 0);
+  foot_holes(d);
 
   dr::setend("TQ2605");
   dr::hident(hidden);

@@ -28,18 +28,11 @@ int tq2606(const double *d) {
   const double q2 = (d[114] - d[5]) * 0.5 / (d[4] + d[46] - (xr + d[39]));
   const bool deep = d[44] >= 202;  // far pocket with a chamfer; otherwise one round corner
 
-  dr::setbgn("TQ2606");
-  dr::fonent(1);
-  dr::wident(1);
-  const int hidden = dr::gethid();
-  dr::defrvl(0);
+  const int hidden = open_view("TQ2606");
 
   // Points.
-  const H P1 = dr::pntcab(0, 0);
-  const H P2 = dr::pntcre(P1, 0, d[11] * 0.5);
-  const H P3 = dr::pntcre(P2, d[12], 0);
-  const H P4 = dr::pntcre(P1, d[12], d[13] * 0.5);
-  const H P5 = dr::pntcre(P4, d[14], 0);
+  const ShaftPoints shaft = shaft_points(d);
+  const auto &[P1, P2, P3, P4, P5] = shaft;
   const H P6 = dr::pntcre(P1, d[12] + d[14], d[26] * 0.5 - d[18] * 0.5);
   const H P7 = dr::pntcre(P6, 1.5, 1.5);
   const H P8 = dr::pntcre(P1, d[78], d[21]);
@@ -140,11 +133,7 @@ int tq2606(const double *d) {
   // The axis line, the shaft profile and the ring contour.
   const H L1 = dr::lin2pt(P96, P97);
   dr::defrvl(0.1);
-  const H L2 = dr::lin2pt(P1, P2);
-  const H L3 = dr::lin2pt(P2, P3);
-  const H L4 = dr::lin2pt(P3, P4);
-  const H L5 = dr::lin2pt(P4, P5);
-  const H L6 = dr::lin2pt(P5, P6);
+  const auto [L2, L3, L4, L5, L6] = shaft_lines(shaft, P6);
   const H L7 = dr::lin2pt(P7, P8);
   const H L8 = dr::lin2pt(P9, P3);
   const H L9 = dr::lin2pt(P10, P5);
@@ -296,23 +285,7 @@ int tq2606(const double *d) {
   }
 
   // Four holes with centre crosses.
-  const double col = (d[4] - d[1]) * 0.5 + d[46];  // first hole column
-  dr::refpos(col, d[2] * 0.5, 0, 0, 0, 0);
-  tq0603(d[10]);
-  tq0601(d[10] + d[10]);
-  dr::refpos(-col, -(d[2] * 0.5), 0, 0, 0, 0);
-  dr::refpos(col + d[1], d[2] * 0.5, 0, 0, 0, 0);
-  tq0603(d[10]);
-  tq0601(d[10] + d[10]);
-  dr::refpos(-(col + d[1]), -(d[2] * 0.5), 0, 0, 0, 0);
-  dr::refpos(col, d[2] * (-0.5), 0, 0, 0, 0);
-  tq0603(d[10]);
-  tq0601(d[10] + d[10]);
-  dr::refpos(-col, -(d[2] * (-0.5)), 0, 0, 0, 0);
-  dr::refpos(col + d[1], d[2] * (-0.5), 0, 0, 0, 0);
-  tq0603(d[10]);
-  tq0601(d[10] + d[10]);
-  dr::refpos(-(col + d[1]), -(d[2] * (-0.5)), 0, 0, 0, 0);
+  hole_rectangle(d, d[10] + d[10]);
 
   dr::setend("TQ2606");
   dr::clrtmp();

@@ -4,6 +4,7 @@
 // about the origin and a column of slot arcs.
 #include "drafting/draft.h"
 #include "generators/generators.h"
+#include "generators/tq2612/flanged.h"
 
 namespace tq {
 
@@ -14,29 +15,11 @@ int tq2614(const double *d) {
   // copies, their fillets and the group list alike.
   const bool tall = d[6] >= 300;
 
-  const int hidden = gethid();
-  hident(2);
-  setbgn("TQ2614");
-  refpos(0, 0, 0, 0, 0, 0);
-  gethid();  // read again; the first reading is what gets restored
-  defrvl(0.0);
-  fonent(1);
-  wident(1);
+  const int hidden = flanged::open_end_view("TQ2614");
 
   // Points.
-  H P1 = pntcab(0, 0, 0);
-  H P2 = pntcre(P1, 0, -d[8]);
-  H P3 = pntcre(P2, d[51] * (-0.5), 0);
-  H P4 = pntcre(P1, d[11] * (-0.5) - d[38], -d[52]);
-  H P5 = pntcre(P4, 0, d[52] - d[53]);
-  H P6 = pntcre(P1, -d[54], d[38] + d[9]);
-  H P7 = pntcre(P1, 0, d[38] + d[9]);
-  H P8 = pntcre(P2, 0, d[38]);
-  H P9 = pntcre(P3, d[38] * 0.5, d[38]);
-  H P10 = pntcre(P4, d[38], d[38] * 0.5);
-  H P11 = pntcre(P5, d[38], 0);
-  H P12 = pntcre(P6, d[38] * 0.5, -d[38]);
-  H P13 = pntcre(P7, 0, -d[38]);
+  const flanged::EndPoints p = flanged::end_points(d);
+  [[maybe_unused]] const auto &[P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13] = p;
   H P14 = pntcre(P1, d[66] * (-0.5), d[64] - d[40] + d[65]);
   H P15 = pntcre(P14, 0, -d[65]);
   H P16 = pntcre(P1, d[67] * (-0.5), -d[40]);
@@ -82,23 +65,7 @@ int tq2614(const double *d) {
 
   // The two outlines, the rim and the slot column.
   defrvl(-0.1);
-  H L1 = lin2pt(P2, P3);
-  H L2 = lin2pt(P3, P4);
-  H L3 = lin2pt(P4, P5);
-  H A1 = arcr3p(d[55], P5, P6, P1);
-  H L4 = lin2pt(P6, P7);
-  H F1 = arcf2e(L1, L2, d[57]);
-  H F2 = arcf2e(L2, L3, d[56]);
-  H F3 = arcf2e(A1, L4, d[18]);
-  H L5 = lin2pt(P7, P2);
-  H L6 = lin2pt(P8, P9);
-  H L7 = lin2pt(P9, P10);
-  H L8 = lin2pt(P10, P11);
-  H A2 = arcr3p(d[55], P11, P12, P1);
-  H L9 = lin2pt(P12, P13);
-  H F4 = arcf2e(L6, L7, d[57]);
-  H F5 = arcf2e(L7, L8, d[56]);
-  H F6 = arcf2e(A2, L9, d[16]);
+  const flanged::EndOutlines outlines = flanged::end_outlines(d, p);
   H L10 = lin2pt(P14, P15);
   H L11 = lin2pt(P15, P16);
   H L12 = lin2pt(P16, P17);
@@ -126,19 +93,10 @@ int tq2614(const double *d) {
   // Groups mirrored about L5. The inset outline's combined group G4 is made
   // but its parts are fixed one by one.
   vecgen(P1, P49);  // V2, not used further
-  H G1 = grpgen({L1, L2, L3, A1, L4, F1, F2, F3});
-  H M1 = mirgen(G1, L5);
-  H G2 = grpgen({G1, M1});
-  H S1 = silgen({G2});
-  fixent({S1});
-  fixent({G2});
-  H G3 = grpgen({L6, L7, L8, A2, L9, F4, F5, F6});
-  H M2 = mirgen(G3, L5);
-  grpgen({G3, M2});  // G4
-  fixent({G3, M2});
+  flanged::fix_end_outlines(outlines);
   H G5 = tall ? grpgen({L10, L11, L12, F7, F8, A3, A4, A5, F9, F10, L13, A6, K1, K2, F11, F12, F13})
               : grpgen({L10, L11, L12, F7, F8, A3, A4, A5, F9, F10, L13, A6, F14});
-  H M3 = mirgen(G5, L5);
+  H M3 = mirgen(G5, outlines.L5);
   fixent({G5, M3});
   defrvl(0.2);
   defrvl(-0.1);

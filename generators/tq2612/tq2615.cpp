@@ -4,57 +4,24 @@
 #include "drafting/draft.h"
 #include "drafting/symbols.h"
 #include "generators/generators.h"
+#include "generators/tq2612/flanged.h"
 
 namespace tq {
 
 int tq2615(const double *d) {
   using namespace dr;
 
-  const int hidden = gethid();
-  hident(2);
-  setbgn("TQ2615");
-  refpos(0, 0, 0, 0, 0, 0);
-  gethid();  // read again; the first reading is what gets restored
-  defrvl(0.0);
-  fonent(1);
-  wident(1);
+  const int hidden = flanged::open_end_view("TQ2615");
 
   // Points; P14 gives the circles' axis, P15 their centre.
-  H P1 = pntcab(0, 0, 0);
-  H P2 = pntcre(P1, 0, -d[8]);
-  H P3 = pntcre(P2, d[51] * (-0.5), 0);
-  H P4 = pntcre(P1, d[11] * (-0.5) - d[38], -d[52]);
-  H P5 = pntcre(P4, 0, d[52] - d[53]);
-  H P6 = pntcre(P1, -d[54], d[38] + d[9]);
-  H P7 = pntcre(P1, 0, d[38] + d[9]);
-  H P8 = pntcre(P2, 0, d[38]);
-  H P9 = pntcre(P3, d[38] * 0.5, d[38]);
-  H P10 = pntcre(P4, d[38], d[38] * 0.5);
-  H P11 = pntcre(P5, d[38], 0);
-  H P12 = pntcre(P6, d[38] * 0.5, -d[38]);
-  H P13 = pntcre(P7, 0, -d[38]);
+  const flanged::EndPoints p = flanged::end_points(d);
+  [[maybe_unused]] const auto &[P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13] = p;
   H P14 = pntcab(0, 0, 1);
   H P15 = pntcre(P1, 0, -d[7]);
 
   // The two outlines and the two circles, made about the origin and moved.
   defrvl(0.1);
-  H L1 = lin2pt(P2, P3);
-  H L2 = lin2pt(P3, P4);
-  H L3 = lin2pt(P4, P5);
-  H A1 = arcr3p(d[55], P5, P6, P1);
-  H L4 = lin2pt(P6, P7);
-  H F1 = arcf2e(L1, L2, d[57]);
-  H F2 = arcf2e(L2, L3, d[56]);
-  H F3 = arcf2e(A1, L4, d[18]);
-  H L5 = lin2pt(P7, P2);
-  H L6 = lin2pt(P8, P9);
-  H L7 = lin2pt(P9, P10);
-  H L8 = lin2pt(P10, P11);
-  H A2 = arcr3p(d[55], P11, P12, P1);
-  H L9 = lin2pt(P12, P13);
-  H F4 = arcf2e(L6, L7, d[57]);
-  H F5 = arcf2e(L7, L8, d[56]);
-  H F6 = arcf2e(A2, L9, d[16]);
+  const flanged::EndOutlines outlines = flanged::end_outlines(d, p);
   H V1 = vecgen(P1, P14);
   H V2 = vecgen(P1, P15);
   H C1 = cirrvc(d[6] * 0.5, V1);
@@ -66,16 +33,7 @@ int tq2615(const double *d) {
   // group G5 are made, but their members are fixed directly.
   defrvl(-0.2);
   defrvl(0.2);
-  H G1 = grpgen({L1, L2, L3, A1, L4, F1, F2, F3});
-  H M1 = mirgen(G1, L5);
-  H G2 = grpgen({G1, M1});
-  H S1 = silgen({G2});
-  fixent({S1});
-  fixent({G2});
-  H G3 = grpgen({L6, L7, L8, A2, L9, F4, F5, F6});
-  H M2 = mirgen(G3, L5);
-  grpgen({G3, M2});  // G4
-  fixent({G3, M2});
+  flanged::fix_end_outlines(outlines);
   grpgen({C1, C2});  // G5
   fixent({C1, C2});
 
