@@ -1,5 +1,5 @@
-// Points of the side views' contours, shared by TQ2622, TQ2662, TQ2666 and
-// TQ2667.
+// Points and common pieces of the side views' contours, shared by TQ2622,
+// TQ2662, TQ2666 and TQ2667.
 #include "generators/tq2622/ribbed.h"
 
 namespace tq::ribbed {
@@ -67,6 +67,80 @@ void side_points(Block R, const Stations &s, dr::H *P, int last, bool taper_belo
       {xg + R[27], -R[31] / 2, 0},                              // P51
   };
   for (int k = 2; k <= last && k <= 51; ++k) P[k] = pntcre(P1, at[k][0], at[k][1], at[k][2]);
+}
+
+Roundings side_roundings(Block R, const dr::H *P, int neck, int step) {
+  using dr::arcf2e;
+  using dr::lin2pt;
+  Roundings r{};
+  r.L1 = lin2pt(P[1], P[22]);
+  r.L2 = lin2pt(P[5], P[6]);
+  r.L3 = lin2pt(P[6], P[7]);
+  r.L4 = lin2pt(P[33], P[neck]);
+  r.L5 = lin2pt(P[neck], P[neck + 1]);
+  r.F1 = arcf2e(r.L2, r.L3, R[36]);
+  r.F2 = arcf2e(r.L4, r.L5, R[36]);
+  r.L6 = lin2pt(P[18], P[19]);
+  r.L7 = lin2pt(P[19], P[20]);
+  r.L8 = lin2pt(P[20], P[21]);
+  r.L9 = lin2pt(P[step], P[step + 1]);
+  r.L10 = lin2pt(P[step + 1], P[step + 2]);
+  r.L11 = lin2pt(P[step + 2], P[step + 3]);
+  r.F3 = arcf2e(r.L6, r.L7, R[73]);
+  r.F4 = arcf2e(r.L7, r.L8, R[73]);
+  r.F5 = arcf2e(r.L9, r.L10, R[73]);
+  r.F6 = arcf2e(r.L10, r.L11, R[73]);
+  return r;
+}
+
+void recess_arcs(Block R, const dr::H *P) {
+  using namespace dr;
+  lin2pt(P[13], P[28]);
+  lin2pt(P[25], P[14]);
+  H V1 = vecgen(P[23], P[24]);
+  arcr2p(R[52], P[28], R[52] == 46 ? P[14] : P[25], V1);  // A1
+  H V2 = vecgen(P[26], P[27]);
+  arcr2p(R[54], P[13], P[29], V2);  // A2
+}
+
+Mirrored recess_floor(Block R, const Stations &s, const dr::H *P, dr::H axis) {
+  using namespace dr;
+  H Pa = pntcre(P[1], s.xe, s.yk);
+  H Pb = pntcre(P[1], s.xk, s.yk);
+  H La = lin2pt(Pa, Pb);
+  H Lb = lin2pt(Pb, P[14]);
+  H Fa = arcf2e(La, Lb, recess_fillet(R, s));
+  H G = grpgen({La, Lb, Fa});
+  H M = mirgen(G, axis);
+  return {G, M};
+}
+
+void pocket_points(Block R, const Stations &s, dr::H P1, dr::H *at) {
+  using dr::pntcre;
+  const double xp = s.xb + R[34] - R[35];
+  at[0] = pntcre(P1, xp, -((R[37] + R[34] - R[35]) / tan_deg(R[38]) + R[19] / 2));
+  at[1] = pntcre(P1, xp, -R[72] / 2);
+  at[2] = pntcre(P1, s.xb, -R[72] / 2);
+}
+
+dr::H pocket_outline(Block R, const dr::H *at, dr::H face) {
+  using namespace dr;
+  H La = lin2pt(at[0], at[1]);
+  H Lb = lin2pt(at[1], at[2]);
+  H Fa = arcf2e(La, Lb, R[73] / 2);
+  H Lc = lin2pt(at[2], face);
+  return grpgen({La, Fa, Lc, Lb});
+}
+
+Pair second_body_lines(Block R, const Stations &s, dr::H P1) {
+  using dr::pntcre;
+  dr::H Pa = pntcre(P1, s.xg, R[14] / 2);
+  dr::H Pb = pntcre(P1, s.xh, R[14] / 2);
+  dr::H Pc = pntcre(P1, s.xg, -R[14] / 2);
+  dr::H Pd = pntcre(P1, s.xh, -R[14] / 2);
+  dr::H La = dr::lin2pt(Pa, Pb);
+  dr::H Lb = dr::lin2pt(Pc, Pd);
+  return {La, Lb};
 }
 
 }  // namespace tq::ribbed
