@@ -143,4 +143,44 @@ Pair second_body_lines(Block R, const Stations &s, dr::H P1) {
   return {La, Lb};
 }
 
+Pair centre_cross(dr::H P1, double reach) {
+  using dr::pntcre;
+  dr::H Pa = pntcre(P1, reach, 0);
+  dr::H Pb = pntcre(P1, 0, reach);
+  dr::H Pc = pntcre(P1, -reach, 0);
+  dr::H Pd = pntcre(P1, 0, -reach);
+  dr::H La = dr::lin2pt(Pc, Pa);
+  dr::H Lb = dr::lin2pt(Pd, Pb);
+  return {La, Lb};
+}
+
+dr::H first_hole(Block R, dr::H P1, const HolePattern &holes) {
+  using dr::pntcre;
+  dr::H Pa = pntcre(P1, cos_deg(holes.start) * R[14] / 2, sin_deg(holes.start) * R[14] / 2);
+  dr::H Pb = pntcre(Pa, 0, 0, 1);
+  dr::H Va = dr::vecgen(Pa, Pb);
+  return dr::cirrvc(R[17] / 2, Va);
+}
+
+int hole_circle(dr::H hub, dr::H hole, dr::H P1, const HolePattern &holes, dr::H *circles) {
+  circles[0] = hub;
+  circles[1] = hole;
+  for (int j = 1; j < holes.count; ++j) circles[j + 1] = dr::duprot(hole, P1, j * holes.step);
+  return holes.count + 1;
+}
+
+void centre_marks(Block R, dr::H P1, dr::H axis, const HolePattern &holes) {
+  using namespace dr;
+  H Pa = pntcre(P1, R[14] / 2 - 0.75 * R[17], 0);
+  H Pb = pntcre(P1, R[14] / 2 + 0.75 * R[17], 0);
+  H Pc = pntcre(P1, R[14] / 2, -0.75 * R[17]);
+  H Pd = pntcre(P1, R[14] / 2, 0.75 * R[17]);
+  H La = lin2pt(Pa, Pb);
+  H Aa = arcr2p(R[14] / 2, Pc, Pd, axis);
+  H G = grpgen({La, Aa});
+  H marks[8] = {};
+  for (int j = 0; j < holes.count; ++j) marks[j] = duprot(G, P1, holes.start + j * holes.step);
+  fixent(List(holes.count, marks));
+}
+
 }  // namespace tq::ribbed

@@ -118,6 +118,22 @@ inline HolePattern hole_pattern(double diameter) {
   return {4, 45.0, 90.0};
 }
 
+// The centre cross of the end views: a horizontal and a vertical line through
+// P1, each reaching `reach` to both sides.
+Pair centre_cross(dr::H P1, double reach);
+
+// The first hole of the hole circle, of R[17], at the pattern's start angle on
+// the circle R[14].
+dr::H first_hole(Block R, dr::H P1, const HolePattern &holes);
+
+// The hub, the first hole and the hole's turned copies into circles[0 ...];
+// returns how many there are.
+int hole_circle(dr::H hub, dr::H hole, dr::H P1, const HolePattern &holes, dr::H *circles);
+
+// Centre marks of the end views: a short radial line and an arc along the hole
+// circle, grouped and turned onto each hole, fixed.
+void centre_marks(Block R, dr::H P1, dr::H axis, const HolePattern &holes);
+
 // The view's own set. Opening saves the hidden-entity mode and draws with
 // continuous wide lines and hidden mode 2; closing clears the temporaries and
 // restores the mode that was saved.
