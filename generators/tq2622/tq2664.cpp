@@ -24,8 +24,6 @@ int rib_count(Block R) {
 
 int tq2664(Block R) {
   using namespace dr;
-  using ribbed::cos_deg;
-  using ribbed::sin_deg;
   using ribbed::tan_deg;
 
   const ribbed::Frame frame = ribbed::open_view("TQ7622");

@@ -55,4 +55,73 @@ struct Disc {
         w(sind(d[59]) * d[60] / 2 + cosd(90 - d[59]) * q) {}
 };
 
+// A four-sided outline a -> b -> c -> e -> a with its corners at b and c
+// rounded by r, grouped, silhouetted and fixed with its silhouette.
+inline void rounded_box(dr::H a, dr::H b, dr::H c, dr::H e, double r) {
+  dr::H La = dr::lin2pt(a, b);
+  dr::H Lb = dr::lin2pt(b, c);
+  dr::H Lc = dr::lin2pt(c, e);
+  dr::H Ld = dr::lin2pt(e, a);
+  dr::H Fa = dr::arcf2e(La, Lb, r);
+  dr::H Fb = dr::arcf2e(Lb, Lc, r);
+  dr::H G = dr::grpgen({La, Lb, Lc, Ld, Fa, Fb});
+  dr::H S = dr::silgen({G});
+  dr::fixent({G});
+  dr::fixent({S});
+}
+
+// A boss outline through the six points Q[0] ... Q[5] and back to Q[0], its
+// four inner corners Q[1] ... Q[4] rounded by d71, grouped, silhouetted and
+// fixed with its silhouette.
+inline void rounded_boss(const double *d, const dr::H *Q) {
+  dr::H La = dr::lin2pt(Q[0], Q[1]);
+  dr::H Lb = dr::lin2pt(Q[1], Q[2]);
+  dr::H Lc = dr::lin2pt(Q[2], Q[3]);
+  dr::H Ld = dr::lin2pt(Q[3], Q[4]);
+  dr::H Le = dr::lin2pt(Q[4], Q[5]);
+  dr::H Lf = dr::lin2pt(Q[5], Q[0]);
+  dr::H Fa = dr::arcf2e(La, Lb, d[71]);
+  dr::H Fb = dr::arcf2e(Lb, Lc, d[71]);
+  dr::H Fc = dr::arcf2e(Lc, Ld, d[71]);
+  dr::H Fd = dr::arcf2e(Ld, Le, d[71]);
+  dr::H G = dr::grpgen({La, Lb, Lc, Ld, Le, Lf, Fa, Fb, Fc, Fd});
+  dr::H S = dr::silgen({G});
+  dr::fixent({G});
+  dr::fixent({S});
+}
+
+// The slotted disc of the end views. With slots, one quarter along the
+// contour points Q[0] ... Q[8] (arc Q0-Q1-Q2, slot flank Q2-Q3, arc Q3-Q4-Q5
+// at the slot bottom rounded by d71 into both flanks, flank Q5-Q6, arc
+// Q6-Q7-Q8), mirrored about L1 and L2 into the other three; without slots a
+// circle of the slot-bottom diameter about the axis V1, moved from P1 to
+// `centre`. Either is silhouetted and fixed with its silhouette.
+inline void slotted_disc(const double *d, const dr::H (&Q)[9], dr::H L1, dr::H L2, dr::H P1,
+                         dr::H centre, dr::H V1) {
+  if (d[60] != 0) {
+    dr::H A1 = dr::arc3pt(Q[0], Q[1], Q[2]);
+    dr::H La = dr::lin2pt(Q[2], Q[3]);
+    dr::H A2 = dr::arc3pt(Q[3], Q[4], Q[5]);
+    dr::H Lb = dr::lin2pt(Q[5], Q[6]);
+    dr::H A3 = dr::arc3pt(Q[6], Q[7], Q[8]);
+    dr::H Fa = dr::arcf2e(La, A2, d[71]);
+    dr::H Fb = dr::arcf2e(A2, Lb, d[71]);
+    dr::H G = dr::grpgen({A1, La, A2, Lb, A3, Fa, Fb});
+    dr::H M1 = dr::mirgen(G, L1);
+    dr::H M2 = dr::mirgen(G, L2);
+    dr::H M3 = dr::mirgen(M1, L2);
+    dr::H Gall = dr::grpgen({G, M1, M2, M3});
+    dr::H S = dr::silgen({Gall});
+    dr::fixent({Gall});
+    dr::fixent({S});
+  } else {
+    dr::H V2 = dr::vecgen(P1, centre);
+    dr::H C1 = dr::cirrvc(d[1] / 2, V1);
+    dr::movvec(C1, V2);
+    dr::H S = dr::silgen({C1});
+    dr::fixent({C1});
+    dr::fixent({S});
+  }
+}
+
 }  // namespace tq::housing2

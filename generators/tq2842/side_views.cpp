@@ -194,16 +194,7 @@ int tq2847(const double *d) {
   side_outline(d, P);
 
   // Pocket d22 long and d20 high about y = d31, ending at the flange.
-  H L24 = dr::lin2pt(P[41], P[42]);
-  H L25 = dr::lin2pt(P[42], P[43]);
-  H L26 = dr::lin2pt(P[43], P[44]);
-  H L27 = dr::lin2pt(P[44], P[41]);
-  H F14 = dr::arcf2e(L24, L25, d[71]);
-  H F15 = dr::arcf2e(L25, L26, d[71]);
-  H G3 = dr::grpgen({L24, L25, L26, L27, F14, F15});
-  H S3 = dr::silgen({G3});
-  dr::fixent({G3});
-  dr::fixent({S3});
+  rounded_box(P[41], P[42], P[43], P[44], d[71]);  // L24 ... L27, F14, F15, G3, S3
   dr::defrvl(0.1);
 
   // Inner edges; with slots, the two slot lines at the lower axis.

@@ -92,30 +92,8 @@ int tq2845(const double *d) {
 
   // Slotted disc: one quarter, mirrored into the other three; a plain circle of
   // the slot-bottom diameter when the disc has no slots.
-  if (d[60] != 0) {
-    H A1 = dr::arc3pt(P12, P13, P16);
-    H L13 = dr::lin2pt(P16, P15);
-    H A2 = dr::arc3pt(P15, P14, P17);
-    H L14 = dr::lin2pt(P17, P18);
-    H A3 = dr::arc3pt(P18, P19, P20);
-    H F7 = dr::arcf2e(L13, A2, d[71]);
-    H F8 = dr::arcf2e(A2, L14, d[71]);
-    H G4 = dr::grpgen({A1, L13, A2, L14, A3, F7, F8});
-    H M1 = dr::mirgen(G4, L1);
-    H M2 = dr::mirgen(G4, L2);
-    H M3 = dr::mirgen(M1, L2);
-    H G5 = dr::grpgen({G4, M1, M2, M3});
-    H S2 = dr::silgen({G5});
-    dr::fixent({G5});
-    dr::fixent({S2});
-  } else {
-    H V2 = dr::vecgen(P1, P3);
-    H C1 = dr::cirrvc(d[1] / 2, V1);
-    dr::movvec(C1, V2);
-    H S3 = dr::silgen({C1});
-    dr::fixent({C1});
-    dr::fixent({S3});
-  }
+  // (A1, L13, A2, L14, A3, F7, F8, G4, M1 ... M3, G5, S2; or V2, C1, S3.)
+  slotted_disc(d, {P12, P13, P16, P15, P14, P17, P18, P19, P20}, L1, L2, P1, P3, V1);
   dr::defrvl(0.1);
 
   // Centre crosses on the main and the lower axis.
