@@ -55,39 +55,24 @@ struct Disc {
         w(sind(d[59]) * d[60] / 2 + cosd(90 - d[59]) * q) {}
 };
 
-// A four-sided outline a -> b -> c -> e -> a with its corners at b and c
-// rounded by r, grouped, silhouetted and fixed with its silhouette.
-inline void rounded_box(dr::H a, dr::H b, dr::H c, dr::H e, double r) {
-  dr::H La = dr::lin2pt(a, b);
-  dr::H Lb = dr::lin2pt(b, c);
-  dr::H Lc = dr::lin2pt(c, e);
-  dr::H Ld = dr::lin2pt(e, a);
-  dr::H Fa = dr::arcf2e(La, Lb, r);
-  dr::H Fb = dr::arcf2e(Lb, Lc, r);
-  dr::H G = dr::grpgen({La, Lb, Lc, Ld, Fa, Fb});
+// A closed outline through Q[0] ... Q[sides - 1] and back to Q[0] (at most six
+// sides), its corners Q[1] ... Q[rounded] rounded by r: all the sides, then the
+// fillets, grouped, silhouetted and fixed with the silhouette.
+inline void rounded_outline(const dr::H *Q, int sides, int rounded, double r) {
+  dr::H parts[10] = {};
+  for (int i = 0; i < sides; ++i) parts[i] = dr::lin2pt(Q[i], Q[(i + 1) % sides]);
+  for (int i = 0; i < rounded; ++i) parts[sides + i] = dr::arcf2e(parts[i], parts[i + 1], r);
+  dr::H G = dr::grpgen(dr::List(sides + rounded, parts));
   dr::H S = dr::silgen({G});
   dr::fixent({G});
   dr::fixent({S});
 }
 
-// A boss outline through the six points Q[0] ... Q[5] and back to Q[0], its
-// four inner corners Q[1] ... Q[4] rounded by d71, grouped, silhouetted and
-// fixed with its silhouette.
-inline void rounded_boss(const double *d, const dr::H *Q) {
-  dr::H La = dr::lin2pt(Q[0], Q[1]);
-  dr::H Lb = dr::lin2pt(Q[1], Q[2]);
-  dr::H Lc = dr::lin2pt(Q[2], Q[3]);
-  dr::H Ld = dr::lin2pt(Q[3], Q[4]);
-  dr::H Le = dr::lin2pt(Q[4], Q[5]);
-  dr::H Lf = dr::lin2pt(Q[5], Q[0]);
-  dr::H Fa = dr::arcf2e(La, Lb, d[71]);
-  dr::H Fb = dr::arcf2e(Lb, Lc, d[71]);
-  dr::H Fc = dr::arcf2e(Lc, Ld, d[71]);
-  dr::H Fd = dr::arcf2e(Ld, Le, d[71]);
-  dr::H G = dr::grpgen({La, Lb, Lc, Ld, Le, Lf, Fa, Fb, Fc, Fd});
-  dr::H S = dr::silgen({G});
-  dr::fixent({G});
-  dr::fixent({S});
+// A four-sided outline a -> b -> c -> e -> a with its corners at b and c
+// rounded by r.
+inline void rounded_box(dr::H a, dr::H b, dr::H c, dr::H e, double r) {
+  const dr::H Q[4] = {a, b, c, e};
+  rounded_outline(Q, 4, 2, r);
 }
 
 // The slotted disc of the end views. With slots, one quarter along the

@@ -88,31 +88,11 @@ int tq2843(const double *d) {
   P[36] = dr::pntcre(P[35], d[22], 0);
 
   // Boss of half-width d47 about y = -d40.
-  H L1 = dr::lin2pt(P[14], P[15]);
-  H L2 = dr::lin2pt(P[15], P[16]);
-  H L3 = dr::lin2pt(P[16], P[17]);
-  H L4 = dr::lin2pt(P[17], P[18]);
-  H L5 = dr::lin2pt(P[18], P[14]);
-  H F1 = dr::arcf2e(L1, L2, d[71]);
-  H F2 = dr::arcf2e(L2, L3, d[71]);
-  H G1 = dr::grpgen({L1, L2, L3, L4, L5, F1, F2});
-  H S1 = dr::silgen({G1});
-  dr::fixent({G1});
-  dr::fixent({S1});
+  rounded_outline(P + 14, 5, 2, d[71]);  // L1 ... L5, F1, F2, G1, S1
   dr::defrvl(0.1);
 
   // Boss of half-width d43 about y = d41.
-  H L6 = dr::lin2pt(P[19], P[20]);
-  H L7 = dr::lin2pt(P[20], P[21]);
-  H L8 = dr::lin2pt(P[21], P[22]);
-  H L9 = dr::lin2pt(P[22], P[23]);
-  H L10 = dr::lin2pt(P[23], P[19]);
-  H F3 = dr::arcf2e(L6, L7, d[71]);
-  H F4 = dr::arcf2e(L7, L8, d[71]);
-  H G2 = dr::grpgen({L6, L7, L8, L9, L10, F3, F4});
-  H S2 = dr::silgen({G2});
-  dr::fixent({G2});
-  dr::fixent({S2});
+  rounded_outline(P + 19, 5, 2, d[71]);  // L6 ... L10, F3, F4, G2, S2
   dr::defrvl(0.1);
 
   // Main axis, the mirror line of the outline.
@@ -278,11 +258,11 @@ int tq2846(const double *d) {
 
   // Boss of half-width d47 about y = d40; its edge at the flange reaches d71
   // beyond each side.
-  rounded_boss(d, P + 14);  // L18 ... L23, F6 ... F9, G4, S3
+  rounded_outline(P + 14, 6, 4, d[71]);  // L18 ... L23, F6 ... F9, G4, S3
   dr::defrvl(0.1);
 
   // Boss of half-width d43 about y = -d41, built the same way.
-  rounded_boss(d, P + 20);  // L24 ... L29, F10 ... F13, G5, S4
+  rounded_outline(P + 20, 6, 4, d[71]);  // L24 ... L29, F10 ... F13, G5, S4
   dr::defrvl(0.1);
 
   // With slots: the slot lines at the far face, rounded into the cover step,

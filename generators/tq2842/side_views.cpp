@@ -178,17 +178,7 @@ int tq2847(const double *d) {
 
   // Boss of half-width d47 about y = -d39, its edge at the flange reaching d71
   // below it.
-  H L1 = dr::lin2pt(P[36], P[37]);
-  H L2 = dr::lin2pt(P[37], P[38]);
-  H L3 = dr::lin2pt(P[38], P[39]);
-  H L4 = dr::lin2pt(P[39], P[40]);
-  H L5 = dr::lin2pt(P[40], P[36]);
-  H F1 = dr::arcf2e(L1, L2, d[71]);
-  H F2 = dr::arcf2e(L2, L3, d[71]);
-  H G1 = dr::grpgen({L1, L2, L3, L4, L5, F1, F2});
-  H S1 = dr::silgen({G1});
-  dr::fixent({G1});
-  dr::fixent({S1});
+  rounded_outline(P + 36, 5, 2, d[71]);  // L1 ... L5, F1, F2, G1, S1
   dr::defrvl(0.1);
 
   side_outline(d, P);
