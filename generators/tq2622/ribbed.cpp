@@ -93,6 +93,30 @@ Roundings side_roundings(Block R, const dr::H *P, int neck, int step) {
   return r;
 }
 
+SharedOutline shared_outline(const dr::H *P) {
+  using dr::lin2pt;
+  SharedOutline o{};
+  o.l1_2 = lin2pt(P[1], P[2]);
+  o.l2_3 = lin2pt(P[2], P[3]);
+  o.l3_4 = lin2pt(P[3], P[4]);
+  o.l4_5 = lin2pt(P[4], P[5]);
+  o.l7_8 = lin2pt(P[7], P[8]);
+  o.l8_9 = lin2pt(P[8], P[9]);
+  o.l9_10 = lin2pt(P[9], P[10]);
+  o.l10_11 = lin2pt(P[10], P[11]);
+  o.l11_12 = lin2pt(P[11], P[12]);
+  o.l12_13 = lin2pt(P[12], P[13]);
+  o.l14_15 = lin2pt(P[14], P[15]);
+  o.l15_16 = lin2pt(P[15], P[16]);
+  o.l16_17 = lin2pt(P[16], P[17]);
+  o.l17_18 = lin2pt(P[17], P[18]);
+  o.l1_30 = lin2pt(P[1], P[30]);
+  o.l30_31 = lin2pt(P[30], P[31]);
+  o.l31_32 = lin2pt(P[31], P[32]);
+  o.l32_33 = lin2pt(P[32], P[33]);
+  return o;
+}
+
 void recess_arcs(Block R, const dr::H *P) {
   using namespace dr;
   lin2pt(P[13], P[28]);

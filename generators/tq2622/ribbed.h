@@ -80,6 +80,16 @@ struct Roundings {
 };
 Roundings side_roundings(Block R, const dr::H *P, int neck, int step);
 
+// The outline lines every side view shares: the upper contour P1 -> P2 ... P5
+// and P7 ... P13 and P14 ... P18 (the neck slope and the recess lie between),
+// and the lower contour P1 -> P30 ... P33 up to the neck slope. Members are
+// named by the points they join.
+struct SharedOutline {
+  dr::H l1_2, l2_3, l3_4, l4_5, l7_8, l8_9, l9_10, l10_11, l11_12, l12_13, l14_15, l15_16, l16_17,
+      l17_18, l1_30, l30_31, l31_32, l32_33;
+};
+SharedOutline shared_outline(const dr::H *P);
+
 // The recess arcs of the side views, construction only: the lines P13-P28 and
 // P25-P14, then the arc A1 of R[52] and the arc A2 of R[54].
 void recess_arcs(Block R, const dr::H *P);

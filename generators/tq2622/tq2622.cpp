@@ -58,24 +58,8 @@ int side_view(Block R, bool turned) {
   H P56 = pntcre(P1, xf, -R[16] / 2);
 
   // Outline lines.
-  H L17 = lin2pt(P1, P[2]);
-  H L18 = lin2pt(P[2], P[3]);
-  H L19 = lin2pt(P[3], P[4]);
-  H L20 = lin2pt(P[4], P[5]);
-  H L21 = lin2pt(P[7], P[8]);
-  H L22 = lin2pt(P[8], P[9]);
-  H L23 = lin2pt(P[9], P[10]);
-  H L24 = lin2pt(P[10], P[11]);
-  H L25 = lin2pt(P[11], P[12]);
-  H L26 = lin2pt(P[12], P[13]);
-  H L27 = lin2pt(P[14], P[15]);
-  H L28 = lin2pt(P[15], P[16]);
-  H L29 = lin2pt(P[16], P[17]);
-  H L30 = lin2pt(P[17], P[18]);
-  H L31 = lin2pt(P1, P[30]);
-  H L32 = lin2pt(P[30], P[31]);
-  H L33 = lin2pt(P[31], P[32]);
-  H L34 = lin2pt(P[32], P[33]);
+  const auto [L17, L18, L19, L20, L21, L22, L23, L24, L25, L26, L27, L28, L29, L30, L31, L32, L33,
+              L34] = ribbed::shared_outline(P);
   H L35 = lin2pt(P[35], P[36]);
   H L36 = lin2pt(P[36], P[37]);
   H L37 = lin2pt(P[37], P[38]);

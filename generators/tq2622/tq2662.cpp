@@ -60,24 +60,8 @@ int tq2662(Block R) {
   const auto [G2, M1] = ribbed::recess_floor(R, s, P, L1);
 
   // Outline lines.
-  H L19 = lin2pt(P1, P[2]);
-  H L20 = lin2pt(P[2], P[3]);
-  H L21 = lin2pt(P[3], P[4]);
-  H L22 = lin2pt(P[4], P[5]);
-  H L23 = lin2pt(P[7], P[8]);
-  H L24 = lin2pt(P[8], P[9]);
-  H L25 = lin2pt(P[9], P[10]);
-  H L26 = lin2pt(P[10], P[11]);
-  H L27 = lin2pt(P[11], P[12]);
-  H L28 = lin2pt(P[12], P[13]);
-  H L29 = lin2pt(P[14], P[15]);
-  H L30 = lin2pt(P[15], P[16]);
-  H L31 = lin2pt(P[16], P[17]);
-  H L32 = lin2pt(P[17], P[18]);
-  H L33 = lin2pt(P1, P[30]);
-  H L34 = lin2pt(P[30], P[31]);
-  H L35 = lin2pt(P[31], P[32]);
-  H L36 = lin2pt(P[32], P[33]);
+  const auto [L19, L20, L21, L22, L23, L24, L25, L26, L27, L28, L29, L30, L31, L32, L33, L34, L35,
+              L36] = ribbed::shared_outline(P);
   H L37 = lin2pt(P[33], P[34]);
   H L38 = lin2pt(P[36], P[38]);
   H L39 = lin2pt(P[38], P[39]);
