@@ -75,6 +75,26 @@ inline void rounded_box(dr::H a, dr::H b, dr::H c, dr::H e, double r) {
   rounded_outline(Q, 4, 2, r);
 }
 
+// The points of one quarter of the slotted disc about `centre`, put into Q in
+// the order of the contour that slotted_disc draws: the top of the rim Q0, the
+// rim's middle Q1, the rim's end at the slot Q2, the slot bottom's start Q3,
+// its middle Q4 and end Q5, the rim's start after the slot Q6, its middle Q7
+// and the rim point on the x axis Q8. They are made in the order Q0, Q1, Q4,
+// Q3, Q2, Q5 ... Q8.
+inline void disc_quarter(const double *d, dr::H centre, dr::H (&Q)[9]) {
+  const Disc disc(d);
+  const double q = disc.q, u = disc.u, w = disc.w;
+  Q[0] = dr::pntcre(centre, 0, d[64] / 2);
+  Q[1] = dr::pntcre(centre, sind(d[59] / 2) * d[64] / 2, cosd(d[59] / 2) * d[64] / 2);
+  Q[4] = dr::pntcre(centre, sind(d[59]) * d[1] / 2, cosd(d[59]) * d[1] / 2);
+  Q[3] = dr::pntcre(centre, cosd(90 - d[59]) * q - sind(d[59]) * d[60] / 2, u);
+  Q[2] = dr::pntcre(centre, std::sqrt(d[64] * d[64] / 4 - u * u), u);
+  Q[5] = dr::pntcre(centre, w, sind(90 - d[59]) * q - sind(d[59]) * d[60] / 2);
+  Q[6] = dr::pntcre(centre, w, std::sqrt(d[64] * d[64] / 4 - w * w));
+  Q[7] = dr::pntcre(centre, sind(90 - d[59] / 2) * d[64] / 2, cosd(90 - d[59] / 2) * d[64] / 2);
+  Q[8] = dr::pntcre(centre, d[64] / 2, 0);
+}
+
 // The slotted disc of the end views. With slots, one quarter along the
 // contour points Q[0] ... Q[8] (arc Q0-Q1-Q2, slot flank Q2-Q3, arc Q3-Q4-Q5
 // at the slot bottom rounded by d71 into both flanks, flank Q5-Q6, arc

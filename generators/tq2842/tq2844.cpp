@@ -23,8 +23,6 @@ int tq2844(const double *d) {
   dr::fonent(1);
   dr::wident(1);
 
-  const Disc disc(d);
-  const double q = disc.q, u = disc.u, w = disc.w;
   const double c30 = cosd(30), s30 = sind(30);
 
   // Points: main axis P1, disc centre P2 on the lower axis, circle normal V1.
@@ -36,15 +34,10 @@ int tq2844(const double *d) {
   H P5 = dr::pntcre(P1, d[3] / 2, -d[5]);
   H P6 = dr::pntcre(P1, -d[3] / 2, -d[5]);
   H P7 = dr::pntcre(P1, -d[3] / 2, d[6]);
-  H P8 = dr::pntcre(P2, 0, d[64] / 2);
-  H P9 = dr::pntcre(P2, sind(d[59] / 2) * d[64] / 2, cosd(d[59] / 2) * d[64] / 2);
-  H P10 = dr::pntcre(P2, sind(d[59]) * d[1] / 2, cosd(d[59]) * d[1] / 2);
-  H P11 = dr::pntcre(P2, cosd(90 - d[59]) * q - sind(d[59]) * d[60] / 2, u);
-  H P12 = dr::pntcre(P2, std::sqrt(d[64] * d[64] / 4 - u * u), u);
-  H P13 = dr::pntcre(P2, w, sind(90 - d[59]) * q - sind(d[59]) * d[60] / 2);
-  H P14 = dr::pntcre(P2, w, std::sqrt(d[64] * d[64] / 4 - w * w));
-  H P15 = dr::pntcre(P2, sind(90 - d[59] / 2) * d[64] / 2, cosd(90 - d[59] / 2) * d[64] / 2);
-  H P16 = dr::pntcre(P2, d[64] / 2, 0);
+  // Disc quarter P8 ... P16 about P2, held in contour order
+  // {P8, P9, P12, P11, P10, P13, P14, P15, P16}.
+  H disc_points[9];
+  disc_quarter(d, P2, disc_points);
   H P17 = dr::pntcre(P2, -d[3] / 2, 0);
   H P18 = dr::pntcre(P2, d[3] / 2, 0);
   H P19 = dr::pntcre(P2, 0, d[5]);
@@ -72,7 +65,7 @@ int tq2844(const double *d) {
   // Slotted disc: one quarter, mirrored into the other three; a plain circle of
   // the slot-bottom diameter when the disc has no slots.
   // (A1, L3, A2, L4, A3, F1, F2, G1, M1 ... M3, G2, S1; or V2, C1, S2.)
-  slotted_disc(d, {P8, P9, P12, P11, P10, P13, P14, P15, P16}, L1, L2, P1, P2, V1);
+  slotted_disc(d, disc_points, L1, L2, P1, P2, V1);
   dr::defrvl(0.1);
 
   // Body: rectangle with the two lower corners rounded.

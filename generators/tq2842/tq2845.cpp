@@ -16,7 +16,7 @@ int tq2845(const double *d) {
   dr::wident(1);
 
   const Disc disc(d);
-  const double q = disc.q, u = disc.u, w = disc.w;
+  const double u = disc.u;
   // Half-width and bottom of the U contour.
   const double X = sind(d[24]) * cosd(d[24]) * (d[10] - d[11] - d[13]) + d[25] / 2;
   const double Y = -d[14] - (d[10] - d[11] - d[12]) * sind(1.5) * cosd(1.5);
@@ -34,15 +34,10 @@ int tq2845(const double *d) {
   H P9 = dr::pntcre(P1, X, Y);
   H P10 = dr::pntcre(P1, -X, Y);
   H P11 = dr::pntcre(P1, -X, d[6]);
-  H P12 = dr::pntcre(P3, 0, d[64] / 2);
-  H P13 = dr::pntcre(P3, sind(d[59] / 2) * d[64] / 2, cosd(d[59] / 2) * d[64] / 2);
-  H P14 = dr::pntcre(P3, sind(d[59]) * d[1] / 2, cosd(d[59]) * d[1] / 2);
-  H P15 = dr::pntcre(P3, cosd(90 - d[59]) * q - sind(d[59]) * d[60] / 2, u);
-  H P16 = dr::pntcre(P3, std::sqrt(d[64] * d[64] / 4 - u * u), u);
-  H P17 = dr::pntcre(P3, w, sind(90 - d[59]) * q - sind(d[59]) * d[60] / 2);
-  H P18 = dr::pntcre(P3, w, std::sqrt(d[64] * d[64] / 4 - w * w));
-  H P19 = dr::pntcre(P3, sind(90 - d[59] / 2) * d[64] / 2, cosd(90 - d[59] / 2) * d[64] / 2);
-  H P20 = dr::pntcre(P3, d[64] / 2, 0);
+  // Disc quarter P12 ... P20 about P3, held in contour order
+  // {P12, P13, P16, P15, P14, P17, P18, P19, P20}.
+  H disc_points[9];
+  disc_quarter(d, P3, disc_points);
   H P21 = dr::pntcre(P3, 0, -d[64] / 2);
   H P22 = dr::pntcre(P21, -d[63], 0);
   H P23 = dr::pntcre(P3, -d[63], -u);
@@ -93,7 +88,7 @@ int tq2845(const double *d) {
   // Slotted disc: one quarter, mirrored into the other three; a plain circle of
   // the slot-bottom diameter when the disc has no slots.
   // (A1, L13, A2, L14, A3, F7, F8, G4, M1 ... M3, G5, S2; or V2, C1, S3.)
-  slotted_disc(d, {P12, P13, P16, P15, P14, P17, P18, P19, P20}, L1, L2, P1, P3, V1);
+  slotted_disc(d, disc_points, L1, L2, P1, P3, V1);
   dr::defrvl(0.1);
 
   // Centre crosses on the main and the lower axis.
