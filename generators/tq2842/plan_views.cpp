@@ -124,16 +124,7 @@ int tq2843(const double *d) {
   dr::defrvl(0.1);
 
   // Pocket d22 long and d20 wide about y = d32, ending at the flange.
-  H L23 = dr::lin2pt(P[33], P[34]);
-  H L24 = dr::lin2pt(P[34], P[35]);
-  H L25 = dr::lin2pt(P[35], P[36]);
-  H L26 = dr::lin2pt(P[36], P[33]);
-  H F10 = dr::arcf2e(L23, L24, d[71]);
-  H F11 = dr::arcf2e(L24, L25, d[71]);
-  H G5 = dr::grpgen({L23, L24, L25, L26, F10, F11});
-  H S4 = dr::silgen({G5});
-  dr::fixent({G5});
-  dr::fixent({S4});
+  rounded_box(P[33], P[34], P[35], P[36], d[71]);  // L23 ... L26, F10, F11, G5, S4
   dr::defrvl(0.1);
 
   // Slot lines at the far face.

@@ -52,16 +52,7 @@ int tq2845(const double *d) {
   H L2 = dr::lin2pt(P27, P28);
 
   // Body: rectangle with the two lower corners rounded.
-  H L3 = dr::lin2pt(P4, P5);
-  H L4 = dr::lin2pt(P5, P6);
-  H L5 = dr::lin2pt(P6, P7);
-  H L6 = dr::lin2pt(P7, P4);
-  H F1 = dr::arcf2e(L3, L4, d[61]);
-  H F2 = dr::arcf2e(L4, L5, d[61]);
-  H G1 = dr::grpgen({L3, L4, L5, L6, F1, F2});
-  H S1 = dr::silgen({G1});
-  dr::fixent({G1});
-  dr::fixent({S1});
+  rounded_box(P4, P5, P6, P7, d[61]);  // L3 ... L6, F1, F2, G1, S1
   dr::defrvl(0.1);
 
   // U contour hanging from the top edge.
