@@ -71,6 +71,51 @@ inline double recess_fillet(Block R, const Stations &s) {
 // tapers like the upper one: P39 lies on the taper instead of the shoulder.
 void side_points(Block R, const Stations &s, dr::H *P, int last, bool taper_below);
 
+// The axis L1 along the contours, the rounded neck slope (L4, L5 meeting at
+// P[neck], rounded by F2; the upper one L2, L3 by F1) and the rounded steps of
+// the second body: L6 ... L8 above and L9 ... L11 from P[step] below, rounded
+// by F3 ... F6.
+struct Roundings {
+  dr::H L1, L2, L3, L4, L5, F1, F2, L6, L7, L8, L9, L10, L11, F3, F4, F5, F6;
+};
+Roundings side_roundings(Block R, const dr::H *P, int neck, int step);
+
+// The outline lines every side view shares: the upper contour P1 -> P2 ... P5
+// and P7 ... P13 and P14 ... P18 (the neck slope and the recess lie between),
+// and the lower contour P1 -> P30 ... P33 up to the neck slope. Members are
+// named by the points they join.
+struct SharedOutline {
+  dr::H l1_2, l2_3, l3_4, l4_5, l7_8, l8_9, l9_10, l10_11, l11_12, l12_13, l14_15, l15_16, l16_17,
+      l17_18, l1_30, l30_31, l31_32, l32_33;
+};
+SharedOutline shared_outline(const dr::H *P);
+
+// The recess arcs of the side views, construction only: the lines P13-P28 and
+// P25-P14, then the arc A1 of R[52] and the arc A2 of R[54].
+void recess_arcs(Block R, const dr::H *P);
+
+// The recess floor from (xe, yk) to (xk, yk), rounded up to the R[21] step at
+// P[14], grouped as G and mirrored about the axis as M.
+struct Mirrored {
+  dr::H G, M;
+};
+Mirrored recess_floor(Block R, const Stations &s, const dr::H *P, dr::H axis);
+
+// The pocket where the neck slope runs on past the face at xb: its corner on
+// the slope, its corner at the bore R[72] and its end on the face, into at[0],
+// at[1] and at[2].
+void pocket_points(Block R, const Stations &s, dr::H P1, dr::H *at);
+
+// The pocket's outline from the three pocket points to the face point `face`,
+// its corner rounded by R[73] / 2, grouped.
+dr::H pocket_outline(Block R, const dr::H *at, dr::H face);
+
+// The short lines at the second body, at R[14] / 2 above and below the axis.
+struct Pair {
+  dr::H upper, lower;
+};
+Pair second_body_lines(Block R, const Stations &s, dr::H P1);
+
 // The holes of the hole circle: eight from 22.5 degrees in steps of 45 on a
 // circle above 300 in diameter, four from 45 degrees in steps of 90 otherwise.
 struct HolePattern {
@@ -82,6 +127,22 @@ inline HolePattern hole_pattern(double diameter) {
   if (diameter > 300) return {8, 22.5, 45.0};
   return {4, 45.0, 90.0};
 }
+
+// The centre cross of the end views: a horizontal and a vertical line through
+// P1, each reaching `reach` to both sides.
+Pair centre_cross(dr::H P1, double reach);
+
+// The first hole of the hole circle, of R[17], at the pattern's start angle on
+// the circle R[14].
+dr::H first_hole(Block R, dr::H P1, const HolePattern &holes);
+
+// The hub, the first hole and the hole's turned copies into circles[0 ...];
+// returns how many there are.
+int hole_circle(dr::H hub, dr::H hole, dr::H P1, const HolePattern &holes, dr::H *circles);
+
+// Centre marks of the end views: a short radial line and an arc along the hole
+// circle, grouped and turned onto each hole, fixed.
+void centre_marks(Block R, dr::H P1, dr::H axis, const HolePattern &holes);
 
 // The view's own set. Opening saves the hidden-entity mode and draws with
 // continuous wide lines and hidden mode 2; closing clears the temporaries and

@@ -21,7 +21,7 @@ int side_view(Block R, bool turned) {
   using ribbed::tan_deg;
 
   const ribbed::Stations s = ribbed::stations(R);
-  const double xb = s.xb, xe = s.xe, xf = s.xf, xg = s.xg, xh = s.xh, xk = s.xk, xs = s.xs;
+  const double xb = s.xb, xf = s.xf, xk = s.xk, xs = s.xs;
   const double yk = s.yk, yn = s.yn;
 
   const ribbed::Frame frame = ribbed::open_view(turned ? "TQ7622" : "TQ2622");
@@ -41,41 +41,16 @@ int side_view(Block R, bool turned) {
   ribbed::side_points(R, s, P, 51, false);
 
   // Axis; the neck slopes and the steps of the second body are rounded.
-  H L1 = lin2pt(P1, P[22]);
-  H L2 = lin2pt(P[5], P[6]);
-  H L3 = lin2pt(P[6], P[7]);
-  H L4 = lin2pt(P[33], P[34]);
-  H L5 = lin2pt(P[34], P[35]);
-  H F1 = arcf2e(L2, L3, R[36]);
-  H F2 = arcf2e(L4, L5, R[36]);
-  H L6 = lin2pt(P[18], P[19]);
-  H L7 = lin2pt(P[19], P[20]);
-  H L8 = lin2pt(P[20], P[21]);
-  H L9 = lin2pt(P[48], P[49]);
-  H L10 = lin2pt(P[49], P[50]);
-  H L11 = lin2pt(P[50], P[51]);
-  H F3 = arcf2e(L6, L7, R[73]);
-  H F4 = arcf2e(L7, L8, R[73]);
-  H F5 = arcf2e(L9, L10, R[73]);
-  H F6 = arcf2e(L10, L11, R[73]);
-  lin2pt(P[13], P[28]);  // L12
-  lin2pt(P[25], P[14]);  // L13
+  const auto [L1, L2, L3, L4, L5, F1, F2, L6, L7, L8, L9, L10, L11, F3, F4, F5, F6] =
+      ribbed::side_roundings(R, P, 34, 48);
 
-  // Recess arcs (construction only).
-  H V1 = vecgen(P[23], P[24]);
-  arcr2p(R[52], P[28], R[52] == 46 ? P[14] : P[25], V1);  // A1
-  H V2 = vecgen(P[26], P[27]);
-  arcr2p(R[54], P[13], P[29], V2);  // A2
+  // Recess arcs (construction only): L12, L13, A1, A2.
+  ribbed::recess_arcs(R, P);
 
   // Recess floor, rounded up to the R[21] step; its mirror image is lifted
   // to the middle section's height on the lower side.
-  H P52 = pntcre(P1, xe, yk);
-  H P53 = pntcre(P1, xk, yk);
-  H L15 = lin2pt(P52, P53);
-  H L16 = lin2pt(P53, P[14]);
-  H F7 = arcf2e(L15, L16, ribbed::recess_fillet(R, s));
-  H G1 = grpgen({L15, L16, F7});
-  H M1 = mirgen(G1, L1);
+  // (P52, P53, L15, L16, F7).
+  const auto [G1, M1] = ribbed::recess_floor(R, s, P, L1);
   H P54 = pntcre(P1, 0, R[16] / 2);
   H P55 = pntcre(P1, 0, yk);
   H V3 = vecgen(P54, P55);
@@ -83,24 +58,8 @@ int side_view(Block R, bool turned) {
   H P56 = pntcre(P1, xf, -R[16] / 2);
 
   // Outline lines.
-  H L17 = lin2pt(P1, P[2]);
-  H L18 = lin2pt(P[2], P[3]);
-  H L19 = lin2pt(P[3], P[4]);
-  H L20 = lin2pt(P[4], P[5]);
-  H L21 = lin2pt(P[7], P[8]);
-  H L22 = lin2pt(P[8], P[9]);
-  H L23 = lin2pt(P[9], P[10]);
-  H L24 = lin2pt(P[10], P[11]);
-  H L25 = lin2pt(P[11], P[12]);
-  H L26 = lin2pt(P[12], P[13]);
-  H L27 = lin2pt(P[14], P[15]);
-  H L28 = lin2pt(P[15], P[16]);
-  H L29 = lin2pt(P[16], P[17]);
-  H L30 = lin2pt(P[17], P[18]);
-  H L31 = lin2pt(P1, P[30]);
-  H L32 = lin2pt(P[30], P[31]);
-  H L33 = lin2pt(P[31], P[32]);
-  H L34 = lin2pt(P[32], P[33]);
+  const auto [L17, L18, L19, L20, L21, L22, L23, L24, L25, L26, L27, L28, L29, L30, L31, L32, L33,
+              L34] = ribbed::shared_outline(P);
   H L35 = lin2pt(P[35], P[36]);
   H L36 = lin2pt(P[36], P[37]);
   H L37 = lin2pt(P[37], P[38]);
@@ -214,12 +173,8 @@ int side_view(Block R, bool turned) {
   }
 
   // Centre line on the axis and the short lines at the second body.
-  H P79 = pntcre(P1, xg, R[14] / 2);
-  H P80 = pntcre(P1, xh, R[14] / 2);
-  H P81 = pntcre(P1, xg, -R[14] / 2);
-  H P82 = pntcre(P1, xh, -R[14] / 2);
-  H L72 = lin2pt(P79, P80);
-  H L73 = lin2pt(P81, P82);
+  // (P79 ... P82).
+  const auto [L72, L73] = ribbed::second_body_lines(R, s, P1);
   if (turned) {
     H Gd = grpgen({L1, L72, L73});
     H Md = mirgen(Gd, Lv);

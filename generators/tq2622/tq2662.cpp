@@ -11,7 +11,6 @@ namespace tq {
 
 int tq2662(Block R) {
   using namespace dr;
-  using ribbed::tan_deg;
 
   const ribbed::Stations s = ribbed::stations(R);
   const double xb = s.xb, xc = s.xc, xd = s.xd, xe = s.xe, xf = s.xf;
@@ -28,10 +27,7 @@ int tq2662(Block R) {
   ribbed::side_points(R, s, P, 33, false);
   // The pocket where the neck slope runs on past the face at xb, then the
   // rest of the lower contour.
-  const double xp = xb + R[34] - R[35];
-  P[34] = pntcre(P1, xp, -((R[37] + R[34] - R[35]) / tan_deg(R[38]) + R[19] / 2));
-  P[35] = pntcre(P1, xp, -R[72] / 2);
-  P[36] = pntcre(P1, xb, -R[72] / 2);
+  ribbed::pocket_points(R, s, P1, P + 34);  // P34, P35, P36
   P[37] = pntcre(P1, xb, -yn);
   P[38] = pntcre(P1, xb, -R[16] / 2);
   P[39] = pntcre(P1, xc, -R[16] / 2);
@@ -50,67 +46,22 @@ int tq2662(Block R) {
   P[54] = pntcre(P1, xg + R[27], -R[31] / 2);
 
   // Axis; the neck slopes and the steps of the second body are rounded.
-  H L1 = lin2pt(P1, P[22]);
-  H L2 = lin2pt(P[5], P[6]);
-  H L3 = lin2pt(P[6], P[7]);
-  H L4 = lin2pt(P[33], P[37]);
-  H L5 = lin2pt(P[37], P[38]);
-  H F1 = arcf2e(L2, L3, R[36]);
-  H F2 = arcf2e(L4, L5, R[36]);
-  H L6 = lin2pt(P[18], P[19]);
-  H L7 = lin2pt(P[19], P[20]);
-  H L8 = lin2pt(P[20], P[21]);
-  H L9 = lin2pt(P[51], P[52]);
-  H L10 = lin2pt(P[52], P[53]);
-  H L11 = lin2pt(P[53], P[54]);
-  H F3 = arcf2e(L6, L7, R[73]);
-  H F4 = arcf2e(L7, L8, R[73]);
-  H F5 = arcf2e(L9, L10, R[73]);
-  H F6 = arcf2e(L10, L11, R[73]);
+  const auto [L1, L2, L3, L4, L5, F1, F2, L6, L7, L8, L9, L10, L11, F3, F4, F5, F6] =
+      ribbed::side_roundings(R, P, 37, 51);
 
   // Lower pocket.
-  H L12 = lin2pt(P[34], P[35]);
-  H L13 = lin2pt(P[35], P[36]);
-  H F7 = arcf2e(L12, L13, R[73] / 2);
-  H L14 = lin2pt(P[36], P[38]);
-  H G1 = grpgen({L12, F7, L14, L13});
+  H G1 = ribbed::pocket_outline(R, P + 34, P[38]);  // L12, L13, F7, L14
 
-  // Recess arcs (construction only).
-  lin2pt(P[13], P[28]);  // L15
-  lin2pt(P[25], P[14]);  // L16
-  H V1 = vecgen(P[23], P[24]);
-  arcr2p(R[52], P[28], R[52] == 46 ? P[14] : P[25], V1);  // A1
-  H V2 = vecgen(P[26], P[27]);
-  arcr2p(R[54], P[13], P[29], V2);  // A2
+  // Recess arcs (construction only): L15, L16, A1, A2.
+  ribbed::recess_arcs(R, P);
 
-  // Recess floor, rounded up to the R[21] step, and its mirror image.
-  H P55 = pntcre(P1, xe, yk);
-  H P56 = pntcre(P1, xk, yk);
-  H L17 = lin2pt(P55, P56);
-  H L18 = lin2pt(P56, P[14]);
-  H F8 = arcf2e(L17, L18, ribbed::recess_fillet(R, s));
-  H G2 = grpgen({L17, L18, F8});
-  H M1 = mirgen(G2, L1);
+  // Recess floor, rounded up to the R[21] step, and its mirror image
+  // (P55, P56, L17, L18, F8).
+  const auto [G2, M1] = ribbed::recess_floor(R, s, P, L1);
 
   // Outline lines.
-  H L19 = lin2pt(P1, P[2]);
-  H L20 = lin2pt(P[2], P[3]);
-  H L21 = lin2pt(P[3], P[4]);
-  H L22 = lin2pt(P[4], P[5]);
-  H L23 = lin2pt(P[7], P[8]);
-  H L24 = lin2pt(P[8], P[9]);
-  H L25 = lin2pt(P[9], P[10]);
-  H L26 = lin2pt(P[10], P[11]);
-  H L27 = lin2pt(P[11], P[12]);
-  H L28 = lin2pt(P[12], P[13]);
-  H L29 = lin2pt(P[14], P[15]);
-  H L30 = lin2pt(P[15], P[16]);
-  H L31 = lin2pt(P[16], P[17]);
-  H L32 = lin2pt(P[17], P[18]);
-  H L33 = lin2pt(P1, P[30]);
-  H L34 = lin2pt(P[30], P[31]);
-  H L35 = lin2pt(P[31], P[32]);
-  H L36 = lin2pt(P[32], P[33]);
+  const auto [L19, L20, L21, L22, L23, L24, L25, L26, L27, L28, L29, L30, L31, L32, L33, L34, L35,
+              L36] = ribbed::shared_outline(P);
   H L37 = lin2pt(P[33], P[34]);
   H L38 = lin2pt(P[36], P[38]);
   H L39 = lin2pt(P[38], P[39]);
@@ -165,12 +116,8 @@ int tq2662(Block R) {
   fixent({M2});
 
   // Centre line on the axis and the short lines at the second body.
-  H P66 = pntcre(P1, xg, R[14] / 2);
-  H P67 = pntcre(P1, xh, R[14] / 2);
-  H P68 = pntcre(P1, xg, -R[14] / 2);
-  H P69 = pntcre(P1, xh, -R[14] / 2);
-  H L64 = lin2pt(P66, P67);
-  H L65 = lin2pt(P68, P69);
+  // (P66 ... P69).
+  const auto [L64, L65] = ribbed::second_body_lines(R, s, P1);
   fonent({L1, L64, L65}, 5);
   fixent({L1, L64, L65});
 

@@ -24,8 +24,6 @@ int rib_count(Block R) {
 
 int tq2664(Block R) {
   using namespace dr;
-  using ribbed::cos_deg;
-  using ribbed::sin_deg;
   using ribbed::tan_deg;
 
   const ribbed::Frame frame = ribbed::open_view("TQ7622");
@@ -34,25 +32,17 @@ int tq2664(Block R) {
   H P1 = pntcab(0, 0, 0);
   H P2 = pntcre(P1, 0, 0, 1);
   H V1 = vecgen(P1, P2);
-  H P3 = pntcre(P1, 0.55 * R[11], 0);
-  H P4 = pntcre(P1, 0, 0.55 * R[11]);
-  H P5 = pntcre(P1, -0.55 * R[11], 0);
-  H P6 = pntcre(P1, 0, -0.55 * R[11]);
-  H L1 = lin2pt(P5, P3);
-  H L2 = lin2pt(P6, P4);
+  const auto [L1, L2] = ribbed::centre_cross(P1, 0.55 * R[11]);  // P3 ... P6
   H C1 = cirrvc(R[11] / 2, V1);
 
   // Hole circle: the first hole and its turned copies, silhouetted with the hub.
   const ribbed::HolePattern holes = ribbed::hole_pattern(R[14]);
-  H P7 = pntcre(P1, cos_deg(holes.start) * R[14] / 2, sin_deg(holes.start) * R[14] / 2);
-  H P8 = pntcre(P7, 0, 0, 1);
-  H V2 = vecgen(P7, P8);
-  H C2 = cirrvc(R[17] / 2, V2);
+  H C2 = ribbed::first_hole(R, P1, holes);  // P7, P8, V2
   grpgen({C2});
-  H circles[9] = {C1, C2};
-  for (int j = 1; j < holes.count; ++j) circles[j + 1] = duprot(C2, P1, j * holes.step);
-  H S1 = silgen(List(holes.count + 1, circles));
-  fixent(List(holes.count + 1, circles));
+  H circles[9] = {};
+  const int nc = ribbed::hole_circle(C1, C2, P1, holes, circles);
+  H S1 = silgen(List(nc, circles));
+  fixent(List(nc, circles));
   fixent({S1});
 
   // Concentric circles; the two further ones only where given. H collects
@@ -193,17 +183,8 @@ int tq2664(Block R) {
   fonent(5);
   fixent({L1, L2});
 
-  // Centre marks on the holes.
-  H P38 = pntcre(P1, R[14] / 2 - 0.75 * R[17], 0);
-  H P39 = pntcre(P1, R[14] / 2 + 0.75 * R[17], 0);
-  H P40 = pntcre(P1, R[14] / 2, -0.75 * R[17]);
-  H P41 = pntcre(P1, R[14] / 2, 0.75 * R[17]);
-  H L11 = lin2pt(P38, P39);
-  H A11 = arcr2p(R[14] / 2, P40, P41, V1);
-  H G7 = grpgen({L11, A11});
-  H marks[8] = {};
-  for (int j = 0; j < holes.count; ++j) marks[j] = duprot(G7, P1, holes.start + j * holes.step);
-  fixent(List(holes.count, marks));
+  // Centre marks on the holes (P38 ... P41, L11, A11, G7).
+  ribbed::centre_marks(R, P1, V1, holes);
 
   ribbed::close_view(frame);
   return 0;

@@ -9,8 +9,6 @@ namespace tq {
 
 int tq2665(Block R) {
   using namespace dr;
-  using ribbed::cos_deg;
-  using ribbed::sin_deg;
 
   const ribbed::Frame frame = ribbed::open_view("TQ7622");
 
@@ -20,25 +18,17 @@ int tq2665(Block R) {
   H V1 = vecgen(P1, P2);
 
   // Centre cross and hub.
-  H P3 = pntcre(P1, 0.6 * R[11], 0);
-  H P4 = pntcre(P1, 0, 0.6 * R[11]);
-  H P5 = pntcre(P1, -0.6 * R[11], 0);
-  H P6 = pntcre(P1, 0, -0.6 * R[11]);
-  H L1 = lin2pt(P5, P3);
-  H L2 = lin2pt(P6, P4);
+  const auto [L1, L2] = ribbed::centre_cross(P1, 0.6 * R[11]);  // P3 ... P6
   H C2 = cirrvc(R[11] / 2, V1);
 
   // The first hole and its turned copies; the hub and the holes are
   // silhouetted together.
   const ribbed::HolePattern holes = ribbed::hole_pattern(R[14]);
-  H P9 = pntcre(P1, cos_deg(holes.start) * R[14] / 2, sin_deg(holes.start) * R[14] / 2);
-  H P10 = pntcre(P9, 0, 0, 1);
-  H V3 = vecgen(P9, P10);
-  H C3 = cirrvc(R[17] / 2, V3);
-  H circles[9] = {C2, C3};
-  for (int k = 1; k < holes.count; ++k) circles[k + 1] = duprot(C3, P1, k * holes.step);
-  silgen(List(holes.count + 1, circles));
-  fixent(List(holes.count + 1, circles));
+  H C3 = ribbed::first_hole(R, P1, holes);  // P9, P10, V3
+  H circles[9] = {};
+  const int nc = ribbed::hole_circle(C2, C3, P1, holes, circles);
+  silgen(List(nc, circles));
+  fixent(List(nc, circles));
 
   // Outer circle, permanent as it is made.
   cirrvc(R[31] / 2, V1, 1);
@@ -47,17 +37,8 @@ int tq2665(Block R) {
   fixent({L1, L2});
 
   // Centre marks: a short radial line and an arc along the hole circle,
-  // turned onto each hole.
-  H P11 = pntcre(P1, R[14] / 2 - 0.75 * R[17], 0);
-  H P12 = pntcre(P1, R[14] / 2 + 0.75 * R[17], 0);
-  H P13 = pntcre(P1, R[14] / 2, -0.75 * R[17]);
-  H P14 = pntcre(P1, R[14] / 2, 0.75 * R[17]);
-  H L3 = lin2pt(P11, P12);
-  H A1 = arcr2p(R[14] / 2, P13, P14, V1);
-  H G2 = grpgen({L3, A1});
-  H marks[8] = {};
-  for (int j = 0; j < holes.count; ++j) marks[j] = duprot(G2, P1, holes.start + j * holes.step);
-  fixent(List(holes.count, marks));
+  // turned onto each hole (P11 ... P14, L3, A1, G2).
+  ribbed::centre_marks(R, P1, V1, holes);
 
   ribbed::close_view(frame);
   return 0;

@@ -88,31 +88,11 @@ int tq2843(const double *d) {
   P[36] = dr::pntcre(P[35], d[22], 0);
 
   // Boss of half-width d47 about y = -d40.
-  H L1 = dr::lin2pt(P[14], P[15]);
-  H L2 = dr::lin2pt(P[15], P[16]);
-  H L3 = dr::lin2pt(P[16], P[17]);
-  H L4 = dr::lin2pt(P[17], P[18]);
-  H L5 = dr::lin2pt(P[18], P[14]);
-  H F1 = dr::arcf2e(L1, L2, d[71]);
-  H F2 = dr::arcf2e(L2, L3, d[71]);
-  H G1 = dr::grpgen({L1, L2, L3, L4, L5, F1, F2});
-  H S1 = dr::silgen({G1});
-  dr::fixent({G1});
-  dr::fixent({S1});
+  rounded_outline(P + 14, 5, 2, d[71]);  // L1 ... L5, F1, F2, G1, S1
   dr::defrvl(0.1);
 
   // Boss of half-width d43 about y = d41.
-  H L6 = dr::lin2pt(P[19], P[20]);
-  H L7 = dr::lin2pt(P[20], P[21]);
-  H L8 = dr::lin2pt(P[21], P[22]);
-  H L9 = dr::lin2pt(P[22], P[23]);
-  H L10 = dr::lin2pt(P[23], P[19]);
-  H F3 = dr::arcf2e(L6, L7, d[71]);
-  H F4 = dr::arcf2e(L7, L8, d[71]);
-  H G2 = dr::grpgen({L6, L7, L8, L9, L10, F3, F4});
-  H S2 = dr::silgen({G2});
-  dr::fixent({G2});
-  dr::fixent({S2});
+  rounded_outline(P + 19, 5, 2, d[71]);  // L6 ... L10, F3, F4, G2, S2
   dr::defrvl(0.1);
 
   // Main axis, the mirror line of the outline.
@@ -144,16 +124,7 @@ int tq2843(const double *d) {
   dr::defrvl(0.1);
 
   // Pocket d22 long and d20 wide about y = d32, ending at the flange.
-  H L23 = dr::lin2pt(P[33], P[34]);
-  H L24 = dr::lin2pt(P[34], P[35]);
-  H L25 = dr::lin2pt(P[35], P[36]);
-  H L26 = dr::lin2pt(P[36], P[33]);
-  H F10 = dr::arcf2e(L23, L24, d[71]);
-  H F11 = dr::arcf2e(L24, L25, d[71]);
-  H G5 = dr::grpgen({L23, L24, L25, L26, F10, F11});
-  H S4 = dr::silgen({G5});
-  dr::fixent({G5});
-  dr::fixent({S4});
+  rounded_box(P[33], P[34], P[35], P[36], d[71]);  // L23 ... L26, F10, F11, G5, S4
   dr::defrvl(0.1);
 
   // Slot lines at the far face.
@@ -231,16 +202,7 @@ int tq2846(const double *d) {
   P[41] = dr::pntcre(P[2], -d[67], 0);
 
   // Pocket d22 long and d20 wide about y = d32, ending at the flange.
-  H L1 = dr::lin2pt(P[35], P[36]);
-  H L2 = dr::lin2pt(P[36], P[37]);
-  H L3 = dr::lin2pt(P[37], P[38]);
-  H L4 = dr::lin2pt(P[38], P[35]);
-  H F1 = dr::arcf2e(L1, L2, d[71]);
-  H F2 = dr::arcf2e(L2, L3, d[71]);
-  H G1 = dr::grpgen({L1, L2, L3, L4, F1, F2});
-  H S1 = dr::silgen({G1});
-  dr::fixent({G1});
-  dr::fixent({S1});
+  rounded_box(P[35], P[36], P[37], P[38], d[71]);  // L1 ... L4, F1, F2, G1, S1
   dr::defrvl(0.1);
 
   // Main axis, the mirror line of the outline; L6 is the far step P11-P12.
@@ -287,37 +249,11 @@ int tq2846(const double *d) {
 
   // Boss of half-width d47 about y = d40; its edge at the flange reaches d71
   // beyond each side.
-  H L18 = dr::lin2pt(P[14], P[15]);
-  H L19 = dr::lin2pt(P[15], P[16]);
-  H L20 = dr::lin2pt(P[16], P[17]);
-  H L21 = dr::lin2pt(P[17], P[18]);
-  H L22 = dr::lin2pt(P[18], P[19]);
-  H L23 = dr::lin2pt(P[19], P[14]);
-  H F6 = dr::arcf2e(L18, L19, d[71]);
-  H F7 = dr::arcf2e(L19, L20, d[71]);
-  H F8 = dr::arcf2e(L20, L21, d[71]);
-  H F9 = dr::arcf2e(L21, L22, d[71]);
-  H G4 = dr::grpgen({L18, L19, L20, L21, L22, L23, F6, F7, F8, F9});
-  H S3 = dr::silgen({G4});
-  dr::fixent({G4});
-  dr::fixent({S3});
+  rounded_outline(P + 14, 6, 4, d[71]);  // L18 ... L23, F6 ... F9, G4, S3
   dr::defrvl(0.1);
 
   // Boss of half-width d43 about y = -d41, built the same way.
-  H L24 = dr::lin2pt(P[20], P[21]);
-  H L25 = dr::lin2pt(P[21], P[22]);
-  H L26 = dr::lin2pt(P[22], P[23]);
-  H L27 = dr::lin2pt(P[23], P[24]);
-  H L28 = dr::lin2pt(P[24], P[25]);
-  H L29 = dr::lin2pt(P[25], P[20]);
-  H F10 = dr::arcf2e(L24, L25, d[71]);
-  H F11 = dr::arcf2e(L25, L26, d[71]);
-  H F12 = dr::arcf2e(L26, L27, d[71]);
-  H F13 = dr::arcf2e(L27, L28, d[71]);
-  H G5 = dr::grpgen({L24, L25, L26, L27, L28, L29, F10, F11, F12, F13});
-  H S4 = dr::silgen({G5});
-  dr::fixent({G5});
-  dr::fixent({S4});
+  rounded_outline(P + 20, 6, 4, d[71]);  // L24 ... L29, F10 ... F13, G5, S4
   dr::defrvl(0.1);
 
   // With slots: the slot lines at the far face, rounded into the cover step,

@@ -88,6 +88,38 @@ void side_crosses(const double *d) {
   placed(d[7], -d[2], 0, [] { tq0601(5); });
 }
 
+// The inner edges both side views share, into inner[0 ...]: the seven edges
+// of the bore and the cover step, the web line P[web] - P[web + 1] and, with
+// slots, the two slot lines at the lower axis. Returns how many there are.
+int inner_edges(const double *d, const H *P, int web, H *inner) {
+  int n = 0;
+  inner[n++] = dr::lin2pt(P[14], P[21]);
+  inner[n++] = dr::lin2pt(P[22], P[13]);
+  inner[n++] = dr::lin2pt(P[22], P[6]);
+  inner[n++] = dr::lin2pt(P[6], P[23]);
+  inner[n++] = dr::lin2pt(P[23], P[24]);
+  inner[n++] = dr::lin2pt(P[24], P[25]);
+  inner[n++] = dr::lin2pt(P[5], P[26]);
+  inner[n++] = dr::lin2pt(P[web], P[web + 1]);
+  if (d[60] != 0) {
+    inner[n++] = dr::lin2pt(P[27], P[28]);
+    inner[n++] = dr::lin2pt(P[29], P[30]);
+  }
+  return n;
+}
+
+// The lower boss edge from `edge` to `end` (drawn both ways, the first carrying
+// the fillet), and the flange bottom from P[19] to `step`, rounded by d71 into
+// the edge; grouped and fixed.
+void lower_boss_edge(const double *d, const H *P, H end, H edge, H step) {
+  H La = dr::lin2pt(end, edge);
+  H Lb = dr::lin2pt(edge, end);
+  H Lc = dr::lin2pt(P[19], step);
+  H Fa = dr::arcf2e(Lc, La, d[71]);
+  H G = dr::grpgen({Lb, Lc, Fa});
+  dr::fixent({G});
+}
+
 }  // namespace
 
 int tq2842(const double *d) {
@@ -110,21 +142,10 @@ int tq2842(const double *d) {
 
   // Inner edges; with slots, the slot lines at the lower axis and the recess
   // line joined to the boss edge and the lower slot line by fillets.
-  H L19 = dr::lin2pt(P[14], P[21]);
-  H L20 = dr::lin2pt(P[22], P[13]);
-  H L21 = dr::lin2pt(P[22], P[6]);
-  H L22 = dr::lin2pt(P[6], P[23]);
-  H L23 = dr::lin2pt(P[23], P[24]);
-  H L24 = dr::lin2pt(P[24], P[25]);
-  H L25 = dr::lin2pt(P[5], P[26]);
-  H L26 = dr::lin2pt(P[36], P[37]);
-  H inner[13] = {L19, L20, L21, L22, L23, L24, L25, L26};
-  int n = 8;
+  // (L19 ... L26, and with slots L27, L28.)
+  H inner[13] = {};
+  int n = inner_edges(d, P, 36, inner);
   if (d[60] != 0) {
-    H L27 = dr::lin2pt(P[27], P[28]);
-    inner[n++] = L27;
-    H L28 = dr::lin2pt(P[29], P[30]);
-    inner[n++] = L28;
     H L29 = dr::lin2pt(P[10], P[9]);
     H L30 = dr::lin2pt(P[30], P[29]);
     H L31 = dr::lin2pt(P[31], P[32]);
@@ -138,12 +159,7 @@ int tq2842(const double *d) {
   dr::fixent({G2});
 
   // Lower boss edge, rounded into the step of the flange bottom.
-  H L32 = dr::lin2pt(P[35], P[33]);
-  H L33 = dr::lin2pt(P[33], P[35]);
-  H L34 = dr::lin2pt(P[19], P[34]);
-  H F14 = dr::arcf2e(L34, L32, d[71]);
-  H G3 = dr::grpgen({L33, L34, F14});
-  dr::fixent({G3});
+  lower_boss_edge(d, P, P[35], P[33], P[34]);  // L32, L33, L34, F14, G3
   dr::defrvl(0.1);
 
   side_crosses(d);
@@ -178,61 +194,24 @@ int tq2847(const double *d) {
 
   // Boss of half-width d47 about y = -d39, its edge at the flange reaching d71
   // below it.
-  H L1 = dr::lin2pt(P[36], P[37]);
-  H L2 = dr::lin2pt(P[37], P[38]);
-  H L3 = dr::lin2pt(P[38], P[39]);
-  H L4 = dr::lin2pt(P[39], P[40]);
-  H L5 = dr::lin2pt(P[40], P[36]);
-  H F1 = dr::arcf2e(L1, L2, d[71]);
-  H F2 = dr::arcf2e(L2, L3, d[71]);
-  H G1 = dr::grpgen({L1, L2, L3, L4, L5, F1, F2});
-  H S1 = dr::silgen({G1});
-  dr::fixent({G1});
-  dr::fixent({S1});
+  rounded_outline(P + 36, 5, 2, d[71]);  // L1 ... L5, F1, F2, G1, S1
   dr::defrvl(0.1);
 
   side_outline(d, P);
 
   // Pocket d22 long and d20 high about y = d31, ending at the flange.
-  H L24 = dr::lin2pt(P[41], P[42]);
-  H L25 = dr::lin2pt(P[42], P[43]);
-  H L26 = dr::lin2pt(P[43], P[44]);
-  H L27 = dr::lin2pt(P[44], P[41]);
-  H F14 = dr::arcf2e(L24, L25, d[71]);
-  H F15 = dr::arcf2e(L25, L26, d[71]);
-  H G3 = dr::grpgen({L24, L25, L26, L27, F14, F15});
-  H S3 = dr::silgen({G3});
-  dr::fixent({G3});
-  dr::fixent({S3});
+  rounded_box(P[41], P[42], P[43], P[44], d[71]);  // L24 ... L27, F14, F15, G3, S3
   dr::defrvl(0.1);
 
   // Inner edges; with slots, the two slot lines at the lower axis.
-  H L28 = dr::lin2pt(P[14], P[21]);
-  H L29 = dr::lin2pt(P[22], P[13]);
-  H L30 = dr::lin2pt(P[22], P[6]);
-  H L31 = dr::lin2pt(P[6], P[23]);
-  H L32 = dr::lin2pt(P[23], P[24]);
-  H L33 = dr::lin2pt(P[24], P[25]);
-  H L34 = dr::lin2pt(P[5], P[26]);
-  H L35 = dr::lin2pt(P[34], P[35]);
-  H inner[10] = {L28, L29, L30, L31, L32, L33, L34, L35};
-  int n = 8;
-  if (d[60] != 0) {
-    H L36 = dr::lin2pt(P[27], P[28]);
-    inner[n++] = L36;
-    H L37 = dr::lin2pt(P[29], P[30]);
-    inner[n++] = L37;
-  }
+  // (L28 ... L35, and with slots L36, L37.)
+  H inner[10] = {};
+  const int n = inner_edges(d, P, 34, inner);
   H G4 = dr::grpgen(dr::List(n, inner));
   dr::fixent({G4});
 
   // Lower boss edge, rounded into the step of the flange bottom.
-  H L38 = dr::lin2pt(P[33], P[31]);
-  H L39 = dr::lin2pt(P[31], P[33]);
-  H L40 = dr::lin2pt(P[19], P[32]);
-  H F16 = dr::arcf2e(L40, L38, d[71]);
-  H G5 = dr::grpgen({L39, L40, F16});
-  dr::fixent({G5});
+  lower_boss_edge(d, P, P[33], P[31], P[32]);  // L38, L39, L40, F16, G5
   dr::defrvl(0.1);
 
   side_crosses(d);

@@ -23,8 +23,6 @@ int tq2844(const double *d) {
   dr::fonent(1);
   dr::wident(1);
 
-  const Disc disc(d);
-  const double q = disc.q, u = disc.u, w = disc.w;
   const double c30 = cosd(30), s30 = sind(30);
 
   // Points: main axis P1, disc centre P2 on the lower axis, circle normal V1.
@@ -36,15 +34,10 @@ int tq2844(const double *d) {
   H P5 = dr::pntcre(P1, d[3] / 2, -d[5]);
   H P6 = dr::pntcre(P1, -d[3] / 2, -d[5]);
   H P7 = dr::pntcre(P1, -d[3] / 2, d[6]);
-  H P8 = dr::pntcre(P2, 0, d[64] / 2);
-  H P9 = dr::pntcre(P2, sind(d[59] / 2) * d[64] / 2, cosd(d[59] / 2) * d[64] / 2);
-  H P10 = dr::pntcre(P2, sind(d[59]) * d[1] / 2, cosd(d[59]) * d[1] / 2);
-  H P11 = dr::pntcre(P2, cosd(90 - d[59]) * q - sind(d[59]) * d[60] / 2, u);
-  H P12 = dr::pntcre(P2, std::sqrt(d[64] * d[64] / 4 - u * u), u);
-  H P13 = dr::pntcre(P2, w, sind(90 - d[59]) * q - sind(d[59]) * d[60] / 2);
-  H P14 = dr::pntcre(P2, w, std::sqrt(d[64] * d[64] / 4 - w * w));
-  H P15 = dr::pntcre(P2, sind(90 - d[59] / 2) * d[64] / 2, cosd(90 - d[59] / 2) * d[64] / 2);
-  H P16 = dr::pntcre(P2, d[64] / 2, 0);
+  // Disc quarter P8 ... P16 about P2, held in contour order
+  // {P8, P9, P12, P11, P10, P13, P14, P15, P16}.
+  H disc_points[9];
+  disc_quarter(d, P2, disc_points);
   H P17 = dr::pntcre(P2, -d[3] / 2, 0);
   H P18 = dr::pntcre(P2, d[3] / 2, 0);
   H P19 = dr::pntcre(P2, 0, d[5]);
@@ -71,43 +64,12 @@ int tq2844(const double *d) {
 
   // Slotted disc: one quarter, mirrored into the other three; a plain circle of
   // the slot-bottom diameter when the disc has no slots.
-  if (d[60] != 0) {
-    H A1 = dr::arc3pt(P8, P9, P12);
-    H L3 = dr::lin2pt(P12, P11);
-    H A2 = dr::arc3pt(P11, P10, P13);
-    H L4 = dr::lin2pt(P13, P14);
-    H A3 = dr::arc3pt(P14, P15, P16);
-    H F1 = dr::arcf2e(L3, A2, d[71]);
-    H F2 = dr::arcf2e(A2, L4, d[71]);
-    H G1 = dr::grpgen({A1, L3, A2, L4, A3, F1, F2});
-    H M1 = dr::mirgen(G1, L1);
-    H M2 = dr::mirgen(G1, L2);
-    H M3 = dr::mirgen(M1, L2);
-    H G2 = dr::grpgen({G1, M1, M2, M3});
-    H S1 = dr::silgen({G2});
-    dr::fixent({G2});
-    dr::fixent({S1});
-  } else {
-    H V2 = dr::vecgen(P1, P2);
-    H C1 = dr::cirrvc(d[1] / 2, V1);
-    dr::movvec(C1, V2);
-    H S2 = dr::silgen({C1});
-    dr::fixent({C1});
-    dr::fixent({S2});
-  }
+  // (A1, L3, A2, L4, A3, F1, F2, G1, M1 ... M3, G2, S1; or V2, C1, S2.)
+  slotted_disc(d, disc_points, L1, L2, P1, P2, V1);
   dr::defrvl(0.1);
 
   // Body: rectangle with the two lower corners rounded.
-  H L5 = dr::lin2pt(P4, P5);
-  H L6 = dr::lin2pt(P5, P6);
-  H L7 = dr::lin2pt(P6, P7);
-  H L8 = dr::lin2pt(P7, P4);
-  H F3 = dr::arcf2e(L5, L6, d[61]);
-  H F4 = dr::arcf2e(L6, L7, d[61]);
-  H G3 = dr::grpgen({L5, L6, L7, L8, F3, F4});
-  H S3 = dr::silgen({G3});
-  dr::fixent({G3});
-  dr::fixent({S3});
+  rounded_box(P4, P5, P6, P7, d[61]);  // L5 ... L8, F3, F4, G3, S3
   dr::defrvl(0.1);
 
   // Wavy side edge: one wave of two arcs, copied down by the pitch; the chain

@@ -16,7 +16,7 @@ int tq2845(const double *d) {
   dr::wident(1);
 
   const Disc disc(d);
-  const double q = disc.q, u = disc.u, w = disc.w;
+  const double u = disc.u;
   // Half-width and bottom of the U contour.
   const double X = sind(d[24]) * cosd(d[24]) * (d[10] - d[11] - d[13]) + d[25] / 2;
   const double Y = -d[14] - (d[10] - d[11] - d[12]) * sind(1.5) * cosd(1.5);
@@ -34,15 +34,10 @@ int tq2845(const double *d) {
   H P9 = dr::pntcre(P1, X, Y);
   H P10 = dr::pntcre(P1, -X, Y);
   H P11 = dr::pntcre(P1, -X, d[6]);
-  H P12 = dr::pntcre(P3, 0, d[64] / 2);
-  H P13 = dr::pntcre(P3, sind(d[59] / 2) * d[64] / 2, cosd(d[59] / 2) * d[64] / 2);
-  H P14 = dr::pntcre(P3, sind(d[59]) * d[1] / 2, cosd(d[59]) * d[1] / 2);
-  H P15 = dr::pntcre(P3, cosd(90 - d[59]) * q - sind(d[59]) * d[60] / 2, u);
-  H P16 = dr::pntcre(P3, std::sqrt(d[64] * d[64] / 4 - u * u), u);
-  H P17 = dr::pntcre(P3, w, sind(90 - d[59]) * q - sind(d[59]) * d[60] / 2);
-  H P18 = dr::pntcre(P3, w, std::sqrt(d[64] * d[64] / 4 - w * w));
-  H P19 = dr::pntcre(P3, sind(90 - d[59] / 2) * d[64] / 2, cosd(90 - d[59] / 2) * d[64] / 2);
-  H P20 = dr::pntcre(P3, d[64] / 2, 0);
+  // Disc quarter P12 ... P20 about P3, held in contour order
+  // {P12, P13, P16, P15, P14, P17, P18, P19, P20}.
+  H disc_points[9];
+  disc_quarter(d, P3, disc_points);
   H P21 = dr::pntcre(P3, 0, -d[64] / 2);
   H P22 = dr::pntcre(P21, -d[63], 0);
   H P23 = dr::pntcre(P3, -d[63], -u);
@@ -57,16 +52,7 @@ int tq2845(const double *d) {
   H L2 = dr::lin2pt(P27, P28);
 
   // Body: rectangle with the two lower corners rounded.
-  H L3 = dr::lin2pt(P4, P5);
-  H L4 = dr::lin2pt(P5, P6);
-  H L5 = dr::lin2pt(P6, P7);
-  H L6 = dr::lin2pt(P7, P4);
-  H F1 = dr::arcf2e(L3, L4, d[61]);
-  H F2 = dr::arcf2e(L4, L5, d[61]);
-  H G1 = dr::grpgen({L3, L4, L5, L6, F1, F2});
-  H S1 = dr::silgen({G1});
-  dr::fixent({G1});
-  dr::fixent({S1});
+  rounded_box(P4, P5, P6, P7, d[61]);  // L3 ... L6, F1, F2, G1, S1
   dr::defrvl(0.1);
 
   // U contour hanging from the top edge.
@@ -92,30 +78,8 @@ int tq2845(const double *d) {
 
   // Slotted disc: one quarter, mirrored into the other three; a plain circle of
   // the slot-bottom diameter when the disc has no slots.
-  if (d[60] != 0) {
-    H A1 = dr::arc3pt(P12, P13, P16);
-    H L13 = dr::lin2pt(P16, P15);
-    H A2 = dr::arc3pt(P15, P14, P17);
-    H L14 = dr::lin2pt(P17, P18);
-    H A3 = dr::arc3pt(P18, P19, P20);
-    H F7 = dr::arcf2e(L13, A2, d[71]);
-    H F8 = dr::arcf2e(A2, L14, d[71]);
-    H G4 = dr::grpgen({A1, L13, A2, L14, A3, F7, F8});
-    H M1 = dr::mirgen(G4, L1);
-    H M2 = dr::mirgen(G4, L2);
-    H M3 = dr::mirgen(M1, L2);
-    H G5 = dr::grpgen({G4, M1, M2, M3});
-    H S2 = dr::silgen({G5});
-    dr::fixent({G5});
-    dr::fixent({S2});
-  } else {
-    H V2 = dr::vecgen(P1, P3);
-    H C1 = dr::cirrvc(d[1] / 2, V1);
-    dr::movvec(C1, V2);
-    H S3 = dr::silgen({C1});
-    dr::fixent({C1});
-    dr::fixent({S3});
-  }
+  // (A1, L13, A2, L14, A3, F7, F8, G4, M1 ... M3, G5, S2; or V2, C1, S3.)
+  slotted_disc(d, disc_points, L1, L2, P1, P3, V1);
   dr::defrvl(0.1);
 
   // Centre crosses on the main and the lower axis.
