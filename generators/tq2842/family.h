@@ -55,11 +55,13 @@ struct Disc {
         w(sind(d[59]) * d[60] / 2 + cosd(90 - d[59]) * q) {}
 };
 
-// A closed outline through Q[0] ... Q[sides - 1] and back to Q[0] (at most six
-// sides), its corners Q[1] ... Q[rounded] rounded by r: all the sides, then the
+// A closed outline through Q[0] ... Q[sides - 1] and back to Q[0]
+// (sides), its corners Q[1] ... Q[rounded] rounded by r: all the sides, then the
 // fillets, grouped, silhouetted and fixed with the silhouette.
-inline void rounded_outline(const dr::H *Q, int sides, int rounded, double r) {
-  dr::H parts[10] = {};
+template <int sides, int rounded>
+inline void rounded_outline(const dr::H *Q, double r) {
+  static_assert(rounded < sides, "a rounded corner joins a side to the next one");
+  dr::H parts[sides + rounded] = {};
   for (int i = 0; i < sides; ++i) parts[i] = dr::lin2pt(Q[i], Q[(i + 1) % sides]);
   for (int i = 0; i < rounded; ++i) parts[sides + i] = dr::arcf2e(parts[i], parts[i + 1], r);
   dr::H G = dr::grpgen(dr::List(sides + rounded, parts));
@@ -72,7 +74,7 @@ inline void rounded_outline(const dr::H *Q, int sides, int rounded, double r) {
 // rounded by r.
 inline void rounded_box(dr::H a, dr::H b, dr::H c, dr::H e, double r) {
   const dr::H Q[4] = {a, b, c, e};
-  rounded_outline(Q, 4, 2, r);
+  rounded_outline<4, 2>(Q, r);
 }
 
 // The points of one quarter of the slotted disc about `centre`, put into Q in

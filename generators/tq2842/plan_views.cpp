@@ -88,11 +88,11 @@ int tq2843(const double *d) {
   P[36] = dr::pntcre(P[35], d[22], 0);
 
   // Boss of half-width d47 about y = -d40.
-  rounded_outline(P + 14, 5, 2, d[71]);  // L1 ... L5, F1, F2, G1, S1
+  rounded_outline<5, 2>(P + 14, d[71]);  // L1 ... L5, F1, F2, G1, S1
   dr::defrvl(0.1);
 
   // Boss of half-width d43 about y = d41.
-  rounded_outline(P + 19, 5, 2, d[71]);  // L6 ... L10, F3, F4, G2, S2
+  rounded_outline<5, 2>(P + 19, d[71]);  // L6 ... L10, F3, F4, G2, S2
   dr::defrvl(0.1);
 
   // Main axis, the mirror line of the outline.
@@ -249,11 +249,11 @@ int tq2846(const double *d) {
 
   // Boss of half-width d47 about y = d40; its edge at the flange reaches d71
   // beyond each side.
-  rounded_outline(P + 14, 6, 4, d[71]);  // L18 ... L23, F6 ... F9, G4, S3
+  rounded_outline<6, 4>(P + 14, d[71]);  // L18 ... L23, F6 ... F9, G4, S3
   dr::defrvl(0.1);
 
   // Boss of half-width d43 about y = -d41, built the same way.
-  rounded_outline(P + 20, 6, 4, d[71]);  // L24 ... L29, F10 ... F13, G5, S4
+  rounded_outline<6, 4>(P + 20, d[71]);  // L24 ... L29, F10 ... F13, G5, S4
   dr::defrvl(0.1);
 
   // With slots: the slot lines at the far face, rounded into the cover step,

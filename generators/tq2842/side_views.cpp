@@ -194,7 +194,7 @@ int tq2847(const double *d) {
 
   // Boss of half-width d47 about y = -d39, its edge at the flange reaching d71
   // below it.
-  rounded_outline(P + 36, 5, 2, d[71]);  // L1 ... L5, F1, F2, G1, S1
+  rounded_outline<5, 2>(P + 36, d[71]);  // L1 ... L5, F1, F2, G1, S1
   dr::defrvl(0.1);
 
   side_outline(d, P);
