@@ -55,9 +55,9 @@ struct Disc {
         w(sind(d[59]) * d[60] / 2 + cosd(90 - d[59]) * q) {}
 };
 
-// A closed outline through Q[0] ... Q[sides - 1] and back to Q[0]
-// (sides), its corners Q[1] ... Q[rounded] rounded by r: all the sides, then the
-// fillets, grouped, silhouetted and fixed with the silhouette.
+// A closed outline through Q[0] ... Q[sides - 1] and back to Q[0], its corners
+// Q[1] ... Q[rounded] rounded by r: all the sides, then the fillets, grouped,
+// silhouetted and fixed with the silhouette.
 template <int sides, int rounded>
 inline void rounded_outline(const dr::H *Q, double r) {
   static_assert(rounded < sides, "a rounded corner joins a side to the next one");
