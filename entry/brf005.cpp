@@ -161,10 +161,7 @@ void outer_name(char (&name)[15], int code) {
 
 extern "C" TQ_API int BRF005(const int *I, const double *R, const char *T, int *status) {
   *status = 0;
-  char t1[2];
-  tq::text_copy(t1, T, 2, 2);
   const int code = I[1];
-  const char t3 = T[160];
   double d[22] = {};
   for (int k = 1; k <= 21; ++k) d[k] = R[9 + k];
 
@@ -175,10 +172,9 @@ extern "C" TQ_API int BRF005(const int *I, const double *R, const char *T, int *
   dr::hident(2);
   dr::refpos(0, 0, 0, 0, 0, 0);
 
-  if (tq::text_compare(t1, "Z1", 2, 2) != 0) {
-    *status = 1;
-  } else if (t3 != 'S') {
-    *status = 2;
+  const int text = tq::text_status(T);
+  if (text != 0) {
+    *status = text;
   } else if (code == 21 || code == 31 || code == 61 || code == 71) {
     tq::side_view(d, code);
   } else if (code == 41 || code == 51) {

@@ -19,16 +19,6 @@ int code_index(int code) {
   return -1;
 }
 
-// Text checks of every entry: T[1] begins with "Z1" (status 1 otherwise), T[3]
-// with a capital S (status 2 otherwise). Only the characters tested are read.
-int text_status(const char *T) {
-  char first[2];
-  text_copy(first, T, 2, 2);
-  if (text_compare(first, "Z1", 2, 2) != 0) return 1;
-  if (T[160] != 'S') return 2;
-  return 0;
-}
-
 using Wrapper = int (*)(const double *);
 
 // Copies R[11] ... R[10 + count] into r[1] ... r[count], checks the texts and

@@ -26,4 +26,12 @@ int text_compare(const char *a, const char *b, int la, int lb) {
   return 0;
 }
 
+int text_status(const char *T) {
+  char first[2];
+  text_copy(first, T, 2, 2);
+  if (text_compare(first, "Z1", 2, 2) != 0) return 1;
+  if (T[160] != 'S') return 2;
+  return 0;
+}
+
 }  // namespace tq
