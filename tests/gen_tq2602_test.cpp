@@ -35,10 +35,7 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // R[11] ... R[125] of examples/stepped-shaft-housing.json (index = element number).
 std::array<double, 126> example_block() {
-  const auto given = tqtest::example_block("stepped-shaft-housing", 125);
-  std::array<double, 126> R{};
-  std::copy_n(given.begin(), R.size(), R.begin());
-  return R;
+  return tqtest::example_block_array<126>("stepped-shaft-housing");
 }
 
 // A view's inputs d[1] ... d[N], as the placement hands them over.

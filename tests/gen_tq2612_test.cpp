@@ -30,10 +30,7 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The real block R[11] ... R[124] of the example part (index = element number).
 std::array<double, 125> example_block() {
-  const auto given = tqtest::example_block("flanged-housing", 124);
-  std::array<double, 125> R{};
-  std::copy_n(given.begin(), R.size(), R.begin());
-  return R;
+  return tqtest::example_block_array<125>("flanged-housing");
 }
 
 // The example as the views receive it: d[1] ... d[114] in generator order.

@@ -31,12 +31,7 @@ constexpr double kPi = 3.141592653589793;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The example's real block R[11] ... R[101] (index = element number).
-std::array<double, 102> example_block() {
-  const auto given = tqtest::example_block("housed-part", 101);
-  std::array<double, 102> R{};
-  std::copy_n(given.begin(), R.size(), R.begin());
-  return R;
-}
+std::array<double, 102> example_block() { return tqtest::example_block_array<102>("housed-part"); }
 
 // The inputs d[1] ... d[91] of a view.
 struct Inputs {

@@ -34,12 +34,7 @@ const double kT = sind(1.5) * cosd(1.5);  // draft of the side views
 using Inputs = std::array<double, 92>;
 
 // The example part: dk is R[k + 10] of examples/slotted-housing.json.
-Inputs example() {
-  const auto given = tqtest::example_inputs("slotted-housing", 11, 91);
-  Inputs d;
-  std::copy_n(given.begin(), d.size(), d.begin());
-  return d;
-}
+Inputs example() { return tqtest::example_inputs_array<92>("slotted-housing", 11); }
 
 using Generator = int (*)(const double *);
 

@@ -31,12 +31,7 @@ double cosd(double a) { return std::cos(kPi * a / 180); }
 using Inputs = std::array<double, 72>;
 
 // The example part: dk is R[k + 10] of examples/second-housing.json.
-Inputs example() {
-  const auto given = tqtest::example_inputs("second-housing", 11, 71);
-  Inputs d;
-  std::copy_n(given.begin(), d.size(), d.begin());
-  return d;
-}
+Inputs example() { return tqtest::example_inputs_array<72>("second-housing", 11); }
 
 // --- the trace as calls
 
