@@ -312,7 +312,7 @@ TEST_F(RibbedPart, EachConstructionMakesTheCallsItsListsName) {
   } cases[] = {
       // Four holes, the cut-out, no further circles, five ribs.
       {tq::tq2664,
-       {{"fonent", 3},
+       {{"fonent", 4},
         {"pntcab", 1},
         {"pntcre", 33},
         {"pnti2e", 6},
@@ -330,7 +330,7 @@ TEST_F(RibbedPart, EachConstructionMakesTheCallsItsListsName) {
         {"silgen", 1},
         {"fixent", 8}}},
       {tq::tq2665,
-       {{"fonent", 2},
+       {{"fonent", 3},
         {"pntcab", 1},
         {"pntcre", 11},
         {"vecgen", 2},
@@ -456,6 +456,39 @@ TEST_F(RibbedPart, HoleCircleViewKeepsItsOuterCircleUnfixedButPermanent) {
   // The centre cross reaches 0.6 R[11] from the centre.
   EXPECT_TRUE(contains(view_shapes(), line(-0.6 * R[11], 0, 0.6 * R[11], 0)));
   EXPECT_TRUE(contains(view_shapes(), line(0, -0.6 * R[11], 0, 0.6 * R[11])));
+}
+
+// The centre cross of both end views is made first, under the solid style:
+// it is set to the centre-line font itself before it is fixed.
+TEST_F(RibbedPart, EndViewCentreCrossIsACentreLine) {
+  for (auto [view, reach] : {std::pair{&tq::tq2664, 0.55}, std::pair{&tq::tq2665, 0.6}}) {
+    SCOPED_TRACE(reach);
+    tqk::reset();
+    draw(view, R);
+    const double h = reach * R[11];
+    int found = 0;
+    for (const auto &e : entities_of_view()) {
+      const Shape &s = e.shape;
+      if (s.kind != Kind::Line) continue;
+      const bool across = std::abs(s.a.x + h) < kTol && std::abs(s.b.x - h) < kTol &&
+                          std::abs(s.a.y) < kTol && std::abs(s.b.y) < kTol;
+      const bool up = std::abs(s.a.y + h) < kTol && std::abs(s.b.y - h) < kTol &&
+                      std::abs(s.a.x) < kTol && std::abs(s.b.x) < kTol;
+      if (!across && !up) continue;
+      ++found;
+      EXPECT_EQ(e.style.font, 5);
+    }
+    EXPECT_EQ(found, 2);
+    // One style call on the two lines, between the style change and their fixing.
+    const auto trace = tqtest::trace_lines();
+    const auto at = std::find_if(trace.begin(), trace.end(), [](const std::string &l) {
+      return l.rfind("fonent 2 [", 0) == 0 && l.size() > 2 && l.substr(l.size() - 2) == " 5";
+    });
+    ASSERT_NE(at, trace.end());
+    EXPECT_EQ(*(at - 1), "fonent 0 [] 5");
+    EXPECT_EQ((at + 1)->rfind("fixent 2 [", 0), 0u);
+    EXPECT_EQ(at->substr(6), (at + 1)->substr(6, (at + 1)->size() - 6) + " 5");
+  }
 }
 
 // --- TQ2664: the ring of ribs

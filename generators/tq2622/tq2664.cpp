@@ -181,6 +181,7 @@ int tq2664(Block R) {
   fixent(List(n, axes));
   fixent(List(nk, kept));
   fonent(5);
+  fonent({L1, L2}, 5);  // the centre cross was made under the solid style
   fixent({L1, L2});
 
   // Centre marks on the holes (P38 ... P41, L11, A11, G7).

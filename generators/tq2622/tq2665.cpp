@@ -34,6 +34,7 @@ int tq2665(Block R) {
   cirrvc(R[31] / 2, V1, 1);
 
   fonent(5);
+  fonent({L1, L2}, 5);  // the centre cross was made under the solid style
   fixent({L1, L2});
 
   // Centre marks: a short radial line and an arc along the hole circle,
