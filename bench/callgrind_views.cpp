@@ -19,7 +19,7 @@
 #ifdef CALLGRIND_NULL_KERNEL
 #include "bench/null_kernel/null_kernel.h"
 #else
-#include "kernel/export/export.h"
+#include "export/export.h"
 #include "kernel/kernel.h"
 #endif
 

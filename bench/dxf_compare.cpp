@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "bench/example_views.h"
-#include "kernel/export/export.h"
+#include "export/export.h"
 #include "kernel/kernel.h"
 
 namespace {

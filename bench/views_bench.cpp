@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/example_views.h"
-#include "kernel/export/export.h"
+#include "export/export.h"
 #include "kernel/kernel.h"
 
 namespace {

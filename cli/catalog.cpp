@@ -32,7 +32,7 @@
 
 #include "cli/entries.h"
 #include "cli/views.h"
-#include "kernel/export/export.h"
+#include "export/export.h"
 #include "kernel/kernel.h"
 
 namespace cli {

@@ -14,7 +14,7 @@
 #include "cli/entries.h"
 #include "cli/output.h"
 #include "cli/params.h"
-#include "kernel/export/export.h"
+#include "export/export.h"
 #include "kernel/kernel.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "kernel/export/export.h"
+#include "export/export.h"
 
 namespace cli {
 namespace fs = std::filesystem;

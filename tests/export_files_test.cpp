@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "kernel/export/export.h"
+#include "export/export.h"
 #include "support/export_drawings.h"
 #include "support/export_tools.h"
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "kernel/export/export.h"
+#include "export/export.h"
 #include "support/export_drawings.h"
 #include "support/export_tools.h"
 

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "kernel/export/numbers.h"
+#include "export/numbers.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <numbers>
 
-#include "kernel/export/export.h"
+#include "export/export.h"
 #include "support/export_drawings.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "include/tqparts.h"
-#include "kernel/export/export.h"
+#include "export/export.h"
 #include "kernel/kernel.h"
 #include "support/export_tools.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/export/export.h"
+#include "export/export.h"
 
 namespace tqx::detail {
 

@@ -1,5 +1,5 @@
 // Helpers shared by the format writers: the set tree and page-unique names.
-#include "kernel/export/writers.h"
+#include "export/writers.h"
 
 #include <cstring>
 

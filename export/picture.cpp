@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "kernel/export/export.h"
+#include "export/export.h"
 
 namespace tqx {
 

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "kernel/export/numbers.h"
-#include "kernel/export/writers.h"
+#include "export/numbers.h"
+#include "export/writers.h"
 
 namespace tqx::detail {
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <random>
 
-#include "kernel/export/export.h"
-#include "kernel/export/writers.h"
+#include "export/export.h"
+#include "export/writers.h"
 
 namespace tqx {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kernel/export/writers.h"
+#include "export/writers.h"
 
 namespace tqx::detail {
 
