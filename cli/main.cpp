@@ -68,7 +68,7 @@ int write_outputs(const std::vector<std::pair<std::string, std::string>> &files,
 }
 
 int draw(const std::string &params, std::optional<int> code, const std::vector<std::string> &outs,
-         const std::string &trace_path) {
+         const std::string &trace_path, double dpi) {
   std::vector<std::string> errors;
   const cli::Call call = cli::read_params(params, code, errors);
   for (const auto &o : outs) cli::check_output_path(o, true, errors);
@@ -79,11 +79,13 @@ int draw(const std::string &params, std::optional<int> code, const std::vector<s
   const int status = run_call(call, !trace_path.empty());
   std::vector<std::pair<std::string, std::string>> files;
   if (!trace_path.empty()) files.emplace_back(trace_path, tqk::trace_text());
-  render_outputs(tqx::drawing_page(tqk::drawing()), outs, files, errors);
+  tqx::Page page = tqx::drawing_page(tqk::drawing());
+  page.dpi = dpi;
+  render_outputs(page, outs, files, errors);
   return write_outputs(files, errors, status == 0 ? 0 : 1);
 }
 
-int sheet(const std::string &params, const std::vector<std::string> &outs) {
+int sheet(const std::string &params, const std::vector<std::string> &outs, double dpi) {
   std::vector<std::string> errors;
   cli::Call call = cli::read_params(params, std::nullopt, errors);
   if (call.entry && call.entry->kind == cli::EntryKind::inputs)
@@ -104,7 +106,9 @@ int sheet(const std::string &params, const std::vector<std::string> &outs) {
     views.push_back({tqk::drawing(), cli::view_caption(call.entry->name, code)});
   }
   std::vector<std::pair<std::string, std::string>> files;
-  render_outputs(tqx::sheet_page(views), outs, files, errors);
+  tqx::Page page = tqx::sheet_page(views);
+  page.dpi = dpi;
+  render_outputs(page, outs, files, errors);
   return write_outputs(files, errors, worst);
 }
 
@@ -132,6 +136,8 @@ int main(int argc, char **argv) {
                        "write the drawing; the format follows the extension: .dxf .svg .png .pdf "
                        "(may be given several times)");
   draw_cmd->add_option("--trace", trace_path, "write the trace of every kernel call to this file");
+  double dpi = tqx::kDefaultDpi;
+  cli::add_dpi_option(draw_cmd, &dpi);
 
   std::string sheet_params;
   std::vector<std::string> sheet_outs;
@@ -142,6 +148,7 @@ int main(int argc, char **argv) {
   sheet_cmd->add_option("PARAMS", sheet_params, "parameter file of a selector or BRF005")
       ->required();
   sheet_cmd->add_option("-o,--output", sheet_outs, "sheet file: .dxf .svg .png .pdf")->required();
+  cli::add_dpi_option(sheet_cmd, &dpi);
 
   cli::CatalogOptions catalog_options;
   CLI::App *catalog_cmd = cli::add_catalog_command(app, &catalog_options);
@@ -152,8 +159,8 @@ int main(int argc, char **argv) {
     const int rc = app.exit(e);
     return rc == 0 ? 0 : 2;
   }
-  if (*draw_cmd) return draw(params, code, outs, trace_path);
-  if (*sheet_cmd) return sheet(sheet_params, sheet_outs);
+  if (*draw_cmd) return draw(params, code, outs, trace_path, dpi);
+  if (*sheet_cmd) return sheet(sheet_params, sheet_outs, dpi);
   if (*catalog_cmd) return cli::run_catalog(catalog_options);
   return 2;
 }

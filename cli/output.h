@@ -6,7 +6,14 @@
 #include <utility>
 #include <vector>
 
+namespace CLI {
+class App;
+}
+
 namespace cli {
+
+// Adds --dpi (resolution of PNG output, pixels per inch of paper) to a command.
+void add_dpi_option(CLI::App *command, double *dpi);
 
 // Appends a message to errors when path cannot take an output (a directory, a
 // missing or unwritable directory, or, for a drawing, an unknown extension).

@@ -140,9 +140,18 @@ struct PlacedView {
   double caption_height = 0;
 };
 
+// Raster resolution: PNG output has `dpi` pixels per inch of paper. The page
+// goes on paper at full size when its longer side is at most
+// kRasterPaperSideMm, reduced to that otherwise; line widths and dash lengths
+// are those of paper, so a line looks alike on every part.
+constexpr double kDefaultDpi = 254;  // 10 pixels per millimetre
+constexpr double kMinDpi = 10, kMaxDpi = 600;
+constexpr double kRasterPaperSideMm = 240;
+
 struct Page {
   std::vector<PlacedView> views;
-  Box bounds;  // the page in drawing units, margin included; never empty
+  Box bounds;                // the page in drawing units, margin included; never empty
+  double dpi = kDefaultDpi;  // of raster output, kMinDpi ... kMaxDpi
 };
 
 // A page holding one drawing, fitted to its extents with a margin.
