@@ -116,7 +116,7 @@ void draw_one(const Job &job, ViewReport &r) {
     for (const std::string &path : job.outputs) {
       std::string error;
       tqx::Page page = tqx::drawing_page(drawing);
-      page.dpi = job.dpi;
+      page.png_dpi = job.dpi;
       if (tqx::write_page(page, path, &error, tqx::Flush::Later)) {
         ++r.written;
       } else if (!r.failed) {

@@ -80,7 +80,7 @@ int draw(const std::string &params, std::optional<int> code, const std::vector<s
   std::vector<std::pair<std::string, std::string>> files;
   if (!trace_path.empty()) files.emplace_back(trace_path, tqk::trace_text());
   tqx::Page page = tqx::drawing_page(tqk::drawing());
-  page.dpi = dpi;
+  page.png_dpi = dpi;
   render_outputs(page, outs, files, errors);
   return write_outputs(files, errors, status == 0 ? 0 : 1);
 }
@@ -107,7 +107,7 @@ int sheet(const std::string &params, const std::vector<std::string> &outs, doubl
   }
   std::vector<std::pair<std::string, std::string>> files;
   tqx::Page page = tqx::sheet_page(views);
-  page.dpi = dpi;
+  page.png_dpi = dpi;
   render_outputs(page, outs, files, errors);
   return write_outputs(files, errors, worst);
 }

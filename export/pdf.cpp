@@ -86,21 +86,33 @@ class PdfDocument {
     s_ += o;
     s_ += '\n';
   }
+  void string(const std::string &text) {
+    s_ += '(';
+    for (char ch : text) {
+      if (ch == '(' || ch == ')' || ch == '\\') s_ += '\\';
+      s_ += ch;
+    }
+    s_ += ')';
+  }
   void pen(const Prim &p);
   void arc(Point2 c, double r, double from, double sweep, bool move);
   void prim(const Prim &p);
+  void path(const Prim &p);
+  void text(const Prim &p);
+  void marks();
   void captions();
 
   const Page &page_;
-  std::string s_;  // the content stream
-  double paper_ = 1;
+  std::string s_;     // the content stream
+  double paper_ = 1;  // mm of paper per page mm
+  double unit_ = 1;   // drawing units per page mm in the view being written
   // Graphics state already set in the stream.
   double width_ = -1;
   const std::vector<double> *dashes_ = nullptr;
 };
 
 void PdfDocument::pen(const Prim &p) {
-  const double width = line_width_mm(p.pen.weight) / paper_;
+  const double width = pen_width_mm(p.pen) / paper_ * unit_;
   if (width != width_) {
     num(width);
     op("w");
@@ -109,7 +121,7 @@ void PdfDocument::pen(const Prim &p) {
   const std::vector<double> &dashes = dash_pattern_mm(p.pen.type);
   if (&dashes != dashes_) {
     s_ += '[';
-    for (double d : dashes) num(d / paper_);
+    for (double d : dashes) num(d / paper_ * unit_);
     s_ += "] 0 d\n";
     dashes_ = &dashes;
   }
@@ -139,38 +151,93 @@ void PdfDocument::arc(Point2 c, double r, double from, double sweep, bool move) 
   }
 }
 
-void PdfDocument::prim(const Prim &p) {
+// The path of a line, circle, arc, polyline or filled polygon.
+void PdfDocument::path(const Prim &p) {
   switch (p.kind) {
-    case Prim::Kind::Point:
-      arc(p.a, kPointRadiusMm / paper_, 0, 2 * std::numbers::pi, true);
-      op("f");
-      return;
     case Prim::Kind::Line:
-      pen(p);
       pt(p.a);
       s_ += "m ";
       pt(p.b);
-      op("l S");
+      s_ += "l ";
       return;
     case Prim::Kind::Circle:
-      pen(p);
       arc(p.c, p.r, 0, 2 * std::numbers::pi, true);
-      op("h S");
+      s_ += "h ";
       return;
     case Prim::Kind::Arc:
-      pen(p);
       arc(p.c, p.r, p.start, p.sweep, true);
-      op("S");
       return;
     case Prim::Kind::Polyline:
-      pen(p);
+    case Prim::Kind::Fill:
       for (std::size_t i = 0; i < p.points.size(); ++i) {
         pt(p.points[i]);
         s_ += i ? "l " : "m ";
       }
+      if (p.kind == Prim::Kind::Fill) s_ += "h ";
+      return;
+    case Prim::Kind::Point:
+    case Prim::Kind::Text:
+      return;
+  }
+}
+
+void PdfDocument::prim(const Prim &p) {
+  switch (p.kind) {
+    case Prim::Kind::Point:
+      arc(p.a, kPointRadiusMm / paper_ * unit_, 0, 2 * std::numbers::pi, true);
+      op("f");
+      return;
+    case Prim::Kind::Text:
+      text(p);
+      return;
+    case Prim::Kind::Fill:
+      if (p.points.size() < 3) return;
+      path(p);
+      op("f");
+      return;
+    default:
+      pen(p);
+      path(p);
       op("S");
       return;
   }
+}
+
+// A text mark: capitals p.height high, turned about its anchor, aligned as asked.
+void PdfDocument::text(const Prim &p) {
+  const std::string t = win_ansi(p.text);
+  if (t.empty()) return;
+  const double em = p.height * kEmPerCapHeight;
+  const double w = text_width_em(t) * em;
+  const double dx = p.halign == HAlign::Center ? -w / 2 : p.halign == HAlign::Right ? -w : 0;
+  const double dy = p.valign == VAlign::Top      ? -p.height
+                    : p.valign == VAlign::Middle ? -p.height / 2
+                                                 : 0;
+  const double a = p.rotation * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
+  s_ += "BT /F1 ";
+  num(em);
+  s_ += "Tf ";
+  num(c);
+  num(s);
+  num(-s);
+  num(c);
+  num(p.a.x + c * dx - s * dy);
+  num(p.a.y + s * dx + c * dy);
+  s_ += "Tm ";
+  string(t);
+  op(" Tj ET");
+}
+
+// The page's marks, in page mm: square ends and mitred corners, sizes on paper.
+void PdfDocument::marks() {
+  if (page_.marks.empty()) return;
+  op("q 0 J 0 j");
+  width_ = -1;
+  dashes_ = nullptr;  // set the marks' own dash state on first use
+  unit_ = 1;
+  for (const MarkGroup &g : page_.marks)
+    for (const Prim &p : g.prims) prim(p);
+  op("Q");
 }
 
 void PdfDocument::captions() {
@@ -189,12 +256,8 @@ void PdfDocument::captions() {
     num(v.caption_at.x - text_width_em(text) * em / 2);
     num(v.caption_at.y);
     op("Tm");
-    s_ += '(';
-    for (char ch : text) {
-      if (ch == '(' || ch == ')' || ch == '\\') s_ += '\\';
-      s_ += ch;
-    }
-    op(") Tj");
+    string(text);
+    op(" Tj");
   }
   if (any) op("ET");
 }
@@ -214,16 +277,28 @@ bool PdfDocument::write(std::string *out, std::string *error) {
   op("cm");
   op("0 G 0 g 0 J 1 j");
   for (const PlacedView &v : page_.views) {
-    const bool moved = v.dx != 0 || v.dy != 0;
+    const bool moved = v.dx != 0 || v.dy != 0 || v.scale != 1;
+    unit_ = v.scale > 0 ? 1 / v.scale : 1;
+    width_ = -1;
+    dashes_ = nullptr;
     if (moved) {
-      s_ += "q 1 0 0 1 ";
+      s_ += "q ";
+      num(v.scale > 0 ? v.scale : 1);
+      s_ += "0 0 ";
+      num(v.scale > 0 ? v.scale : 1);
       num(v.dx);
       num(v.dy);
       op("cm");
     }
-    for (const Prim &p : v.picture.prims) prim(p);
-    if (moved) op("Q");
+    for (const Prim &p : v.picture.prims)
+      if (p.kind != Prim::Kind::Text && p.kind != Prim::Kind::Fill) prim(p);  // marks only
+    if (moved) {
+      op("Q");
+      width_ = -1;  // Q restores the width and dashes from before
+      dashes_ = nullptr;
+    }
   }
+  marks();
   captions();
 
   libdeflate_compressor *c = libdeflate_alloc_compressor(6);
@@ -241,6 +316,8 @@ bool PdfDocument::write(std::string *out, std::string *error) {
 
   bool text = false;
   for (const PlacedView &v : page_.views) text = text || !v.caption.empty();
+  for (const MarkGroup &g : page_.marks)
+    for (const Prim &p : g.prims) text = text || p.kind == Prim::Kind::Text;
   std::string &o = *out;
   o.clear();
   o.reserve(packed.size() + 1024);

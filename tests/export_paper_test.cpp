@@ -96,7 +96,7 @@ TEST(PngResolution, LineWidthsAreMillimetresOnPaperAtEveryDpiAndPartSize) {
   };
   for (Case c : {Case{60, 254}, Case{60, 100}, Case{60, 600}, Case{2000, 254}, Case{2000, 100}}) {
     tqx::Page page = tqx::drawing_page(two_lines(c.length));
-    page.dpi = c.dpi;
+    page.png_dpi = c.dpi;
     const std::string path = dir / "w.png";
     std::string error;
     ASSERT_TRUE(tqx::write_page(page, path, &error)) << error;
