@@ -140,6 +140,7 @@ int run_serve(const ServeOptions &o) {
   server.set_write_timeout(kTimeoutSeconds, 0);
   server.set_keep_alive_timeout(kTimeoutSeconds);
   server.set_keep_alive_max_count(1000);
+  server.set_tcp_nodelay(true);  // a reply goes out whole at once, not after a delayed ack
 
   std::atomic<long> answered{0};
   std::atomic<Clock::rep> last_request{Clock::now().time_since_epoch().count()};
