@@ -1,19 +1,17 @@
-// The parts of the preview page, read from the example parameter files the
-// tool carries: each example is a part, its elements the parameters (named by
-// element), its values the defaults.
+// The parts of the preview page: the part schemas (schema/), seen the way the
+// page shows them.
 #include "cli/serve_model.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
+#include <cctype>
 #include <string_view>
 #include <utility>
 
 #include "cli/entries.h"
+#include "schema/schema.h"
 
-extern const std::pair<std::string_view, std::string_view> web_example_files[];
-extern const int web_example_files_count;
 extern const std::pair<std::string_view, std::string_view> web_page_files[];
 extern const int web_page_files_count;
 
@@ -28,50 +26,62 @@ bool has_page_file(const std::string &path) {
   return false;
 }
 
-std::string view_label(const std::string &entry, int code) {
-  std::string caption = view_caption(entry, code);
-  const auto colon = caption.find(": ");
-  return colon == std::string::npos ? caption : caption.substr(colon + 2);
-}
+// Parameters no view reads come last, under a heading that says so.
+constexpr std::string_view kUnread = "unread";
 
 std::vector<PartSpec> read_parts() {
   std::vector<PartSpec> out;
-  for (int i = 0; i < web_example_files_count; ++i) {
-    const auto &[name, text] = web_example_files[i];
-    const json doc = json::parse(text);
+  for (const pds::Part &part : pds::parts()) {
     PartSpec p;
-    p.name = std::string(name);
-    p.entry = doc.at("entry").get<std::string>();
-    p.title = p.name;
+    p.name = part.name;
+    p.entry = part.entry;
+    p.title = part.title;
+    p.purpose = part.purpose;
     for (int code : {21, 41}) {
       const std::string picture = fmt::format("/pictures/{}-{}.png", p.name, code);
       if (p.picture.empty() && has_page_file(picture)) p.picture = picture;
     }
-    for (int code : {21, 31, 41, 51, 61, 71})
-      p.views.push_back({std::to_string(code), code, view_label(p.entry, code)});
-    std::vector<std::pair<int, double>> elements;
-    for (const auto &[key, value] : doc.at("R").items())
-      elements.emplace_back(std::stoi(key), value.get<double>());
-    std::sort(elements.begin(), elements.end());
-    for (const auto &[k, v] : elements) {
-      ParamSpec s;
-      s.name = fmt::format("R{}", k);
-      s.element = k;
-      s.kind = "length";
-      s.unit = "mm";
-      s.fallback = v;
-      s.group = "Dimensions";
-      s.views = {21, 31, 41, 51, 61, 71};
-      p.params.push_back(std::move(s));
+    for (const pds::ViewInfo &v : part.views) p.views.push_back({v.name, v.code, v.title});
+    for (const pds::Param &s : part.params) {
+      ParamSpec q;
+      q.name = s.name;
+      q.element = s.element;
+      q.kind = s.kind;
+      q.unit = s.unit;
+      q.fallback = s.default_value;
+      q.min = s.min;
+      q.max = s.max;
+      q.above = s.above;
+      q.meaning = s.meaning;
+      q.group = s.group;
+      q.views = s.views;
+      p.params.push_back(std::move(q));
     }
+    std::stable_partition(p.params.begin(), p.params.end(),
+                          [](const ParamSpec &s) { return s.group != kUnread; });
     out.push_back(std::move(p));
   }
-  std::sort(out.begin(), out.end(),
-            [](const PartSpec &a, const PartSpec &b) { return a.name < b.name; });
   return out;
 }
 
-std::string type_name(const json &v) { return v.is_number() ? v.dump() : v.type_name(); }
+// The parameter a message is about: the one named first in it.
+std::string param_named_in(const PartSpec &part, const std::string &message) {
+  std::string best;
+  std::size_t best_at = std::string::npos;
+  for (const ParamSpec &s : part.params) {
+    for (std::size_t at = message.find(s.name); at != std::string::npos;
+         at = message.find(s.name, at + 1)) {
+      const auto word = [&](std::size_t i) {
+        return i < message.size() &&
+               (std::isalnum(static_cast<unsigned char>(message[i])) || message[i] == '_');
+      };
+      if ((at > 0 && word(at - 1)) || word(at + s.name.size())) continue;
+      if (at < best_at) best_at = at, best = s.name;
+      break;
+    }
+  }
+  return best;
+}
 
 }  // namespace
 
@@ -90,11 +100,8 @@ json part_json(const PartSpec &part, bool with_params) {
   json views = json::array();
   for (const ViewSpec &v : part.views)
     views.push_back({{"name", v.name}, {"code", v.code}, {"label", v.label}});
-  json out = {{"name", part.name},
-              {"entry", part.entry},
-              {"title", part.title},
-              {"picture", part.picture},
-              {"views", views}};
+  json out = {{"name", part.name},       {"entry", part.entry},     {"title", part.title},
+              {"purpose", part.purpose}, {"picture", part.picture}, {"views", views}};
   if (!with_params) return out;
   json params = json::array();
   json groups = json::array();
@@ -104,6 +111,7 @@ json part_json(const PartSpec &part, bool with_params) {
               {"group", s.group}, {"views", s.views}};
     p["min"] = s.min ? json(*s.min) : json();
     p["max"] = s.max ? json(*s.max) : json();
+    p["above"] = s.above ? json(*s.above) : json();
     params.push_back(std::move(p));
     if (std::find(groups.begin(), groups.end(), s.group) == groups.end()) groups.push_back(s.group);
   }
@@ -119,80 +127,23 @@ Resolved resolve(const json &set, std::vector<Problem> &problems) {
         {"", fmt::format("a parameter set must be a JSON object, not {}", set.type_name())});
     return r;
   }
-  if (!set.contains("part")) {
-    problems.push_back({"part", "\"part\" is missing: name the part (see partdraft parts)"});
-    return r;
-  }
-  if (!set["part"].is_string()) {
-    problems.push_back(
-        {"part", fmt::format("\"part\" must be a string, not {}", type_name(set["part"]))});
-    return r;
-  }
-  r.part = find_part(set["part"].get<std::string>());
-  if (!r.part) {
-    std::string names;
-    for (const PartSpec &p : parts()) names += (names.empty() ? "" : ", ") + p.name;
-    problems.push_back({"part", fmt::format("part \"{}\" is not known (parts: {})",
-                                            set["part"].get<std::string>(), names)});
-    return r;
-  }
+  const pds::Resolved named = pds::resolve(set, std::nullopt);
+  if (named.part) r.part = find_part(named.part->name);
+  for (const std::string &e : named.errors)
+    problems.push_back({r.part ? param_named_in(*r.part, e) : "", e});
+  if (!r.part || !problems.empty()) return r;
   const PartSpec &part = *r.part;
-  r.view = &part.views.front();
-  if (set.contains("view") && set.contains("code")) {
-    problems.push_back({"view", "give \"view\" or \"code\", not both"});
-  } else if (set.contains("view")) {
-    const json &v = set["view"];
-    r.view = nullptr;
-    for (const ViewSpec &s : part.views)
-      if (v.is_string() && s.name == v.get<std::string>()) r.view = &s;
-    if (!r.view) {
-      std::string names;
-      for (const ViewSpec &s : part.views) names += (names.empty() ? "" : ", ") + s.name;
-      problems.push_back({"view", fmt::format("view {} of {} is not known (views: {})", v.dump(),
-                                              part.name, names)});
-    }
-  } else if (set.contains("code")) {
-    const json &c = set["code"];
-    r.view = nullptr;
-    for (const ViewSpec &s : part.views)
-      if (c.is_number_integer() && s.code == c.get<long long>()) r.view = &s;
-    if (!r.view)
-      problems.push_back(
-          {"code", fmt::format("\"code\" {} is none of 21, 31, 41, 51, 61, 71", c.dump())});
-  }
-
-  const EntryInfo *entry = find_entry(part.entry);
-  r.call.entry = entry;
-  r.call.code = r.view ? r.view->code : 0;
-  r.call.block.assign(entry->last + 1, 0.0);
-  r.named = {{"part", part.name}, {"view", r.view ? r.view->name : part.views.front().name}};
-  for (const ParamSpec &s : part.params) {
-    r.call.block[s.element] = s.fallback;
-    r.named[s.name] = s.fallback;
-  }
-  for (const auto &[key, value] : set.items()) {
-    if (key == "part" || key == "view" || key == "code") continue;
-    const auto it = std::find_if(part.params.begin(), part.params.end(),
-                                 [&](const ParamSpec &s) { return s.name == key; });
-    if (it == part.params.end()) {
-      problems.push_back({key, fmt::format("unknown parameter \"{}\" for {}", key, part.name)});
-      continue;
-    }
-    if (!value.is_number() || !std::isfinite(value.get<double>())) {
-      problems.push_back({key, fmt::format("{} (R[{}]) must be a finite number, not {}", key,
-                                           it->element, type_name(value))});
-      continue;
-    }
-    const double v = value.get<double>();
-    if (it->min && v < *it->min)
-      problems.push_back(
-          {key, fmt::format("{} (R[{}] = {}) must be at least {}", key, it->element, v, *it->min)});
-    if (it->max && v > *it->max)
-      problems.push_back(
-          {key, fmt::format("{} (R[{}] = {}) must be at most {}", key, it->element, v, *it->max)});
-    r.call.block[it->element] = v;
-    r.named[key] = v;
-  }
+  const int code = named.has_code ? named.code : part.views.front().code;
+  for (const ViewSpec &v : part.views)
+    if (v.code == code) r.view = &v;
+  for (const pds::Problem &p : pds::validate(*named.part, named.block, code))
+    problems.push_back({p.param, p.message});
+  r.call.entry = find_entry(part.entry);
+  r.call.code = code;
+  r.call.block = named.block;
+  r.named = {{"part", part.name}, {"view", r.view->name}};
+  for (const ParamSpec &s : part.params)
+    if (s.group != kUnread) r.named[s.name] = named.block[static_cast<std::size_t>(s.element)];
   return r;
 }
 

@@ -1,6 +1,7 @@
 // The parts the preview page offers, their parameters, and the resolution of a
 // named parameter set (a JSON object with "part", "view" or "code", and
-// parameters by name) into a call of the library.
+// parameters by name) into a call of the library, checked against the part's
+// ranges and rules.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -14,11 +15,12 @@ namespace cli::web {
 
 struct ParamSpec {
   std::string name;
-  int element = 0;      // R[element]
-  std::string kind;     // length, angle, count or flag
-  std::string unit;     // mm, deg or empty
-  double fallback = 0;  // the default
-  std::optional<double> min, max;
+  int element = 0;                 // R[element]
+  std::string kind;                // length, angle, count or flag
+  std::string unit;                // mm, deg or empty
+  double fallback = 0;             // the default
+  std::optional<double> min, max;  // inclusive range
+  std::optional<double> above;     // exclusive lower bound
   std::string meaning;
   std::string group;
   std::vector<int> views;  // codes of the views that read it
@@ -34,6 +36,7 @@ struct PartSpec {
   std::string name;
   std::string entry;
   std::string title;
+  std::string purpose;
   std::string picture;  // URL path of the family's picture, or empty
   std::vector<ViewSpec> views;
   std::vector<ParamSpec> params;

@@ -6,7 +6,6 @@ find_package(Threads REQUIRED)
 
 file(GLOB WEB_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
 file(GLOB WEB_PICTURES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/parameters/*.png)
-file(GLOB WEB_EXAMPLES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.json)
 set(web_assets "")
 foreach(f IN LISTS WEB_PAGE_FILES)
   get_filename_component(n ${f} NAME)
@@ -15,11 +14,6 @@ endforeach()
 foreach(f IN LISTS WEB_PICTURES)
   get_filename_component(n ${f} NAME)
   list(APPEND web_assets "/pictures/${n}=${f}")
-endforeach()
-set(web_examples "")
-foreach(f IN LISTS WEB_EXAMPLES)
-  get_filename_component(n ${f} NAME_WE)
-  list(APPEND web_examples "${n}=${f}")
 endforeach()
 
 function(web_embed out table entries depends)
@@ -32,9 +26,6 @@ function(web_embed out table entries depends)
 endfunction()
 web_embed(${CMAKE_BINARY_DIR}/web_page_files.cpp web_page_files "${web_assets}"
           "${WEB_PAGE_FILES};${WEB_PICTURES}")
-web_embed(${CMAKE_BINARY_DIR}/web_example_files.cpp web_example_files "${web_examples}"
-          "${WEB_EXAMPLES}")
 
-target_sources(partdraft PRIVATE ${CMAKE_BINARY_DIR}/web_page_files.cpp
-                                 ${CMAKE_BINARY_DIR}/web_example_files.cpp)
-target_link_libraries(partdraft PRIVATE PkgConfig::HTTPLIB Threads::Threads)
+target_sources(partdraft PRIVATE ${CMAKE_BINARY_DIR}/web_page_files.cpp)
+target_link_libraries(partdraft PRIVATE tqschema PkgConfig::HTTPLIB Threads::Threads)

@@ -75,12 +75,16 @@ function formatNumber(v) { return Number.isInteger(v) ? String(v) : String(+v.to
 
 function hintOf(p) {
   const parts = [`default ${formatNumber(p.default)}`];
-  if (p.min !== null && p.max !== null) parts.push(`${formatNumber(p.min)} … ${formatNumber(p.max)}`);
+  const above = p.above !== undefined && p.above !== null;
+  if (above && p.max !== null) parts.push(`above ${formatNumber(p.above)}, at most ${formatNumber(p.max)}`);
+  else if (above) parts.push(`above ${formatNumber(p.above)}`);
+  else if (p.min !== null && p.max !== null) parts.push(`${formatNumber(p.min)} … ${formatNumber(p.max)}`);
   else if (p.min !== null) parts.push(`at least ${formatNumber(p.min)}`);
   else if (p.max !== null) parts.push(`at most ${formatNumber(p.max)}`);
   if (p.kind && p.kind !== 'length') parts.push(p.kind);
   if (p.views && p.views.length && p.views.length < state.part.views.length)
-    parts.push(`views ${p.views.join(', ')}`);
+    parts.push(`read by ${p.views.map((c) => (state.part.views.find((v) => v.code === c) || { name: c }).name).join(', ')}`);
+  if (p.views && !p.views.length) parts.push('read by no view');
   return parts.join(' · ');
 }
 
@@ -97,7 +101,8 @@ function buildForm() {
     if (!params.length) continue;
     const fs = document.createElement('fieldset');
     const legend = document.createElement('legend');
-    legend.textContent = group;
+    legend.textContent = group === 'unread' ? 'Read by no view'
+      : group.charAt(0).toUpperCase() + group.slice(1).replace(/[-_]/g, ' ');
     fs.append(legend);
     for (const p of params) fs.append(buildField(p));
     form.append(fs);
@@ -372,14 +377,11 @@ function buildTabs() {
     b.type = 'button';
     b.role = 'tab';
     b.dataset.view = t.name;
-    if (t.code !== undefined && String(t.code) !== t.name) {
-      b.innerHTML = '<span class="code"></span>';
-      b.querySelector('.code').textContent = t.name;
-      b.append(t.label);
-    } else if (t.code !== undefined) {
+    if (t.code !== undefined) {
       b.innerHTML = '<span class="code"></span>';
       b.querySelector('.code').textContent = String(t.code);
-      b.append(t.label);
+      b.append(t.name);
+      b.title = t.label;
     } else {
       b.textContent = 'Sheet';
       b.title = t.label;
@@ -393,6 +395,12 @@ function buildTabs() {
 function markTab() {
   for (const b of $('tabs').querySelectorAll('button'))
     b.setAttribute('aria-selected', b.dataset.view === state.view ? 'true' : 'false');
+  // parameters the shown view does not read are dimmed
+  const view = state.part.views.find((v) => v.name === state.view);
+  for (const p of state.part.params) {
+    const row = document.querySelector(`.field[data-name="${CSS.escape(p.name)}"]`);
+    if (row) row.classList.toggle('idle', !!view && !!p.views && !p.views.includes(view.code));
+  }
 }
 
 function selectView(name) {
@@ -421,11 +429,11 @@ async function selectPart(name, values, view) {
   state.view = view === 'sheet' || views.includes(view) ? view : views[0];
   state.shown = null;
   $('part').value = state.part.name;
-  $('part-title').textContent = state.part.title !== state.part.name ? state.part.title : `entry ${state.part.entry}`;
+  $('part-title').textContent = state.part.purpose || (state.part.title !== state.part.name ? state.part.title : '');
   $('picture').src = state.part.picture || '';
   $('picture').alt = `${state.part.name}: the family's example drawing`;
   $('picture').hidden = !state.part.picture;
-  $('picture-caption').textContent = `${state.part.name} (${state.part.entry})`;
+  $('picture-caption').textContent = `${state.part.title && state.part.title !== state.part.name ? state.part.title + ': ' : ''}${state.part.name} (${state.part.entry}), the example`;
   buildForm();
   buildTabs();
   showChangedCount();

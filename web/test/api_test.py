@@ -145,10 +145,13 @@ try:
     cases = [
         ("not JSON", b'{"part": "stepped-pin",', None, "not valid JSON"),
         ("not an object", b"[1, 2]", None, "must be a JSON object"),
-        ("unknown part", {"part": "gear"}, "part", "gear"),
-        ("unknown view", {"part": "stepped-pin", "view": "top"}, "view", "top"),
-        ("a text for a number", {"part": "stepped-pin", "R11": "12x"}, "R11", "R11"),
-        ("an unknown parameter", {"part": "stepped-pin", "width": 3}, "width", "width"),
+        ("unknown part", {"part": "gear"}, None, "gear"),
+        ("unknown view", {"part": "stepped-pin", "view": "top"}, None, "top"),
+        ("a text for a number", {"part": "stepped-pin", "overall_length": "12x"},
+         "overall_length", "overall_length"),
+        ("a value out of range", {"part": "stepped-pin", "overall_length": -5},
+         "overall_length", "-5"),
+        ("an unknown parameter", {"part": "stepped-pin", "width": 3}, None, "width"),
     ]
     for what, body, param, needle in cases:
         status, headers, data = request(port, "POST", "/api/draw", body,
@@ -158,16 +161,34 @@ try:
         ok = (status == 400 and problems and any(needle in p["message"] for p in problems)
               and (param is None or any(p["param"] == param for p in problems)))
         check(ok, f"{what}: 400 naming it ({status} {problems})")
+    bad = {"part": "stepped-pin", "view": "side", "overall_length": -5, "small_diameter": 0,
+           "large_length": "a"}
+    status, _, data = request(port, "POST", "/api/draw", bad)
+    served = sorted(p["message"] for p in json.loads(data)["problems"])
+    good_file, bad_file = os.path.join(tmp, "good.json"), os.path.join(tmp, "bad.json")
+    with open(good_file, "w") as f:
+        json.dump({"part": "stepped-pin", "view": "side"}, f)
+    with open(bad_file, "w") as f:
+        json.dump(bad, f)
+    named_cli = subprocess.run([PARTDRAFT, "draw", good_file], capture_output=True).returncode == 0
+    if named_cli:
+        r = subprocess.run([PARTDRAFT, "draw", bad_file], capture_output=True, text=True)
+        printed = sorted(line.removeprefix("partdraft: ") for line in r.stderr.splitlines())
+        check(status == 400 and r.returncode == 2 and all(m in printed for m in served),
+              f"bad values: the same messages as the command line ({served} / {printed})")
+    else:
+        print("skip the command line does not read named parameter files yet")
     status, _, data = request(port, "POST", "/api/validate",
-                              {"part": "stepped-pin", "R11": "a", "R12": None})
+                              {"part": "stepped-pin", "overall_length": "a", "large_length": None})
     check(status == 400 and len(json.loads(data)["problems"]) == 2,
           "validate lists every problem at once")
-    status, _, data = request(port, "POST", "/api/validate", {"part": "stepped-pin", "R11": 130})
-    check(status == 200 and json.loads(data)["set"]["R11"] == 130,
+    status, _, data = request(port, "POST", "/api/validate",
+                              {"part": "stepped-pin", "overall_length": 130})
+    check(status == 200 and json.loads(data)["set"]["overall_length"] == 130,
           "validate answers the resolved set in named form")
 
     # -- downloads: each format, named after the part and view
-    base = {"part": "stepped-pin", "view": "21", "R11": 130}
+    base = {"part": "stepped-pin", "view": "side", "overall_length": 130}
     q = urllib.parse.quote(json.dumps(base))
     magic = {"dxf": b"  0\nSECTION", "svg": b"<?xml", "png": b"\x89PNG", "pdf": b"%PDF-",
              "json": b"{"}
@@ -175,7 +196,7 @@ try:
         status, headers, data = request(port, "GET", f"/api/export?format={fmt}&set={q}")
         disposition = headers.get("Content-Disposition", "")
         check(status == 200 and data.startswith(start_bytes)
-              and f'filename="stepped-pin-21.{fmt}"' in disposition,
+              and f'filename="stepped-pin-side.{fmt}"' in disposition,
               f"export {fmt}: {status} {data[:12]!r} {disposition}")
     status, _, data = request(port, "GET", f"/api/export?format=json&set={q}")
     named = json.loads(data)

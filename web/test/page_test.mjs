@@ -101,20 +101,23 @@ try {
     `the address holds the changed value (${page.url()})`);
   const bookmark = page.url();
 
-  // 4. break a rule: the message beside the field, the last good drawing stays
-  const rule = JSON.parse(process.env.BROKEN_RULE || '{"element": 11, "text": "12x"}');
-  await typeInto(rule.element, rule.text);
-  await page.waitForFunction(() => document.body.dataset.state === 'invalid', { timeout: 10000 });
-  const message = await page.$eval(`${field(rule.element)} .message`, (m) => m.textContent);
-  const name = await page.$eval(field(rule.element), (f) => f.dataset.name);
-  check(message.includes(name), `the message beside ${name} names it: "${message}"`);
-  check(await page.$eval(field(rule.element), (f) => f.classList.contains('invalid')), 'the field is marked');
-  check(await svgText() === after.svg, 'the last good drawing stays while the input is invalid');
-  check(await page.$eval('#canvas', (c) => c.classList.contains('stale')), 'the drawing is marked as the last valid one');
-  check(await page.$eval('#downloads a', (a) => a.classList.contains('disabled')), 'downloads wait for a valid set');
+  // 4. break a rule (a text for a number, a value out of its range): the
+  //    message beside the field, the last good drawing stays
+  const name = await page.$eval(field(11), (f) => f.dataset.name);
+  for (const [text, needle] of [['12x', 'number'], ['-5', '-5']]) {
+    await typeInto(11, text);
+    await page.waitForFunction((sel, n) => document.body.dataset.state === 'invalid'
+      && document.querySelector(sel).textContent.includes(n), { timeout: 10000 }, `${field(11)} .message`, needle);
+    const message = await page.$eval(`${field(11)} .message`, (m) => m.textContent);
+    check(message.includes(name) && message.includes(needle), `"${text}": the message beside ${name} names it: "${message}"`);
+    check(await page.$eval(field(11), (f) => f.classList.contains('invalid')), 'the field is marked');
+    check(await svgText() === after.svg, 'the last good drawing stays while the input is invalid');
+    check(await page.$eval('#canvas', (c) => c.classList.contains('stale')), 'the drawing is marked as the last valid one');
+    check(await page.$eval('#downloads a', (a) => a.classList.contains('disabled')), 'downloads wait for a valid set');
+  }
   await page.screenshot({ path: path.join(outDir, 'page-invalid.png') });
   v = await version();
-  await typeInto(rule.element, rule.element === 11 ? '130' : String(rule.good));
+  await typeInto(11, '130');
   await drawnAfter(v);
   check(await svgText() === after.svg, 'the drawing comes back when the value is fixed');
 
