@@ -7,12 +7,14 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libcairo2-dev libdeflate-dev nlohmann-json3-dev libcli11-dev libfmt-dev
+  libcpp-httplib-dev
 )
 if [ "${1:-all}" != draw ]; then
   packages+=(
     gfortran clang libclang-rt-14-dev binutils
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-ezdxf librsvg2-bin librecad poppler-utils qpdf valgrind
+    chromium nodejs
   )
 fi
 missing=()
