@@ -1,4 +1,5 @@
-// PNG: the page rasterised by cairo on a white background, y up, the same
+// PNG rasteriser, built as the module libtqraster.so (loaded by png_writer.cpp
+// on the first PNG): the page rasterised by cairo on a white background, y up, the same
 // line widths and dash patterns as the other formats, encoded by encode_png.
 #include <cairo.h>
 
@@ -154,50 +155,43 @@ bool cairo_failed(cairo_status_t status, std::string *error) {
   return true;
 }
 
-class PngWriter : public Writer {
- public:
-  Format format() const override { return Format::Png; }
-  bool render(const Page &page, std::string *out, std::string *error) const override {
-    const double dpi = page.png_dpi > 0 ? page.png_dpi : kDefaultDpi;
-    if (!(dpi >= kMinDpi && dpi <= kMaxDpi)) {
-      if (error) *error = "resolution out of range";
-      return false;
-    }
-    double w = page.bounds.width(), h = page.bounds.height();
-    // A sheet of paper is drawn at its size; any other page goes on paper at
-    // full size, reduced to kRasterPaperSideMm when larger.
-    double paper = page.paper ? 1 : std::min(1.0, kRasterPaperSideMm / std::max(w, h));
-    double scale = dpi / 25.4 * paper;  // pixels per page mm
-    if (w * scale * h * scale > kPngMaxPixels) {
-      if (error) *error = "the picture would exceed 150 million pixels: choose a lower resolution";
-      return false;
-    }
-    int width = std::max(1, static_cast<int>(std::ceil(w * scale)));
-    int height = std::max(1, static_cast<int>(std::ceil(h * scale)));
-    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    cairo_t *cr = cairo_create(surface);
-    draw_page(cr, page, scale, paper);
-    bool ok = !cairo_failed(cairo_status(cr), error);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    if (ok)
-      ok = encode_png(cairo_image_surface_get_data(surface), width, height,
-                      cairo_image_surface_get_stride(surface), dpi, out, error);
-    cairo_surface_destroy(surface);
-    return ok;
+bool render_png(const Page &page, std::string *out, std::string *error) {
+  const double dpi = page.png_dpi > 0 ? page.png_dpi : kDefaultDpi;
+  if (!(dpi >= kMinDpi && dpi <= kMaxDpi)) {
+    if (error) *error = "resolution out of range";
+    return false;
   }
-};
+  double w = page.bounds.width(), h = page.bounds.height();
+  // A sheet of paper is drawn at its size; any other page goes on paper at
+  // full size, reduced to kRasterPaperSideMm when larger.
+  double paper = page.paper ? 1 : std::min(1.0, kRasterPaperSideMm / std::max(w, h));
+  double scale = dpi / 25.4 * paper;  // pixels per page mm
+  if (w * scale * h * scale > kPngMaxPixels) {
+    if (error) *error = "the picture would exceed 150 million pixels: choose a lower resolution";
+    return false;
+  }
+  int width = std::max(1, static_cast<int>(std::ceil(w * scale)));
+  int height = std::max(1, static_cast<int>(std::ceil(h * scale)));
+  cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_t *cr = cairo_create(surface);
+  draw_page(cr, page, scale, paper);
+  bool ok = !cairo_failed(cairo_status(cr), error);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  if (ok)
+    ok = encode_png(cairo_image_surface_get_data(surface), width, height,
+                    cairo_image_surface_get_stride(surface), dpi, out, error);
+  cairo_surface_destroy(surface);
+  return ok;
+}
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
-// Leak checking in sanitizer builds: fontconfig, which cairo asks for the
-// caption font, loses a few hundred bytes of its own once per process. The
-// loss is inside fontconfig, not ours, so it is not reported.
-extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-extern "C" const char *__lsan_default_options() { return "print_suppressions=0"; }
-#endif
-
-std::unique_ptr<Writer> make_png_writer() { return std::make_unique<PngWriter>(); }
-
 }  // namespace tqx::detail
+
+// The module's entry (see png_writer.cpp).
+extern "C" __attribute__((visibility("default"))) bool tqx_render_png(const tqx::Page &page,
+                                                                      std::string *out,
+                                                                      std::string *error) {
+  return tqx::detail::render_png(page, out, error);
+}

@@ -16,6 +16,10 @@ std::unique_ptr<Writer> make_svg_writer();
 std::unique_ptr<Writer> make_png_writer();
 std::unique_ptr<Writer> make_pdf_writer();
 
+// The module that rasterises PNG pages (cairo), loaded on the first PNG;
+// it exports tqx_render_png with the signature of Writer::render.
+inline constexpr const char *kRasterModule = "libtqraster.so";
+
 // Encodes pixels in cairo's RGB24 layout (0x00RRGGBB per pixel, rows
 // `stride` bytes apart) as a PNG file that prints at `dpi`.
 bool encode_png(const unsigned char *data, int width, int height, int stride, double dpi,

@@ -238,3 +238,24 @@ TEST(PdfWriter, ScalesPagesBeyondTwoHundredInchesWithLinesKeptOnPaper) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only a PNG loads the rasteriser and cairo with it: DXF, SVG and PDF never do.
+TEST(RasterModule, OnlyPngOutputLoadsCairo) {
+  ScratchDir dir;
+  const std::string tool = std::string(PARTDRAFT_BUILD_DIR) + "/partdraft";
+  const std::string params = std::string(PARTDRAFT_SOURCE_DIR) + "/examples/brf005.json";
+  for (const char *ext : {"dxf", "svg", "pdf", "png"}) {
+    std::string out;
+    const std::string file = dir / (std::string("v.") + ext);
+    ASSERT_EQ(tqtest::run("LD_DEBUG=libs " + tool + " draw " + params + " -o " + file, &out), 0)
+        << out;
+    const bool png = std::string(ext) == "png";
+    EXPECT_EQ(out.find("libcairo.so") != std::string::npos, png) << ext;
+    EXPECT_EQ(out.find(tqx::detail::kRasterModule) != std::string::npos, png) << ext;
+    EXPECT_TRUE(std::filesystem::exists(file)) << ext;
+  }
+}
+
+}  // namespace
