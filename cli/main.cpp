@@ -14,6 +14,7 @@
 #include "cli/entries.h"
 #include "cli/output.h"
 #include "cli/params.h"
+#include "cli/sheet_command.h"
 #include "export/export.h"
 #include "kernel/kernel.h"
 
@@ -83,31 +84,6 @@ int draw(const std::string &params, std::optional<int> code, const std::vector<s
   return write_outputs(files, errors, status == 0 ? 0 : 1);
 }
 
-int sheet(const std::string &params, const std::vector<std::string> &outs) {
-  std::vector<std::string> errors;
-  cli::Call call = cli::read_params(params, std::nullopt, errors);
-  if (call.entry && call.entry->kind == cli::EntryKind::inputs)
-    errors.push_back(
-        fmt::format("a sheet shows the six views of a selector or BRF005; {} draws only one view",
-                    call.entry->name));
-  if (outs.empty()) errors.push_back("give at least one output with -o");
-  for (const auto &o : outs) cli::check_output_path(o, true, errors);
-  cli::check_output_clashes(params, outs, "", errors);
-  if (!errors.empty()) return usage_error(errors);
-
-  std::vector<tqx::SheetView> views;
-  int worst = 0;
-  for (int code : {21, 31, 41, 51, 61, 71}) {
-    call.code = code;
-    const int status = run_call(call, false);
-    if (status != 0) worst = 1;
-    views.push_back({tqk::drawing(), cli::view_caption(call.entry->name, code)});
-  }
-  std::vector<std::pair<std::string, std::string>> files;
-  render_outputs(tqx::sheet_page(views), outs, files, errors);
-  return write_outputs(files, errors, worst);
-}
-
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -133,15 +109,8 @@ int main(int argc, char **argv) {
                        "(may be given several times)");
   draw_cmd->add_option("--trace", trace_path, "write the trace of every kernel call to this file");
 
-  std::string sheet_params;
-  std::vector<std::string> sheet_outs;
-  CLI::App *sheet_cmd = app.add_subcommand(
-      "sheet",
-      "Draw all six views (codes 21 ... 71) of the parameter file's entry on one sheet, each "
-      "with a caption. Exit status as for draw.");
-  sheet_cmd->add_option("PARAMS", sheet_params, "parameter file of a selector or BRF005")
-      ->required();
-  sheet_cmd->add_option("-o,--output", sheet_outs, "sheet file: .dxf .svg .png .pdf")->required();
+  cli::SheetCommandOptions sheet_options;
+  CLI::App *sheet_cmd = cli::add_sheet_command(app, &sheet_options);
 
   cli::CatalogOptions catalog_options;
   CLI::App *catalog_cmd = cli::add_catalog_command(app, &catalog_options);
@@ -153,7 +122,7 @@ int main(int argc, char **argv) {
     return rc == 0 ? 0 : 2;
   }
   if (*draw_cmd) return draw(params, code, outs, trace_path);
-  if (*sheet_cmd) return sheet(sheet_params, sheet_outs);
+  if (*sheet_cmd) return cli::run_sheet(sheet_options);
   if (*catalog_cmd) return cli::run_catalog(catalog_options);
   return 2;
 }
