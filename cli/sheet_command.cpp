@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -200,7 +201,8 @@ CLI::App *add_sheet_command(CLI::App &app, SheetCommandOptions *o) {
   cmd->add_option("-o,--output", o->outs,
                   "sheet file: .pdf and .svg at true paper size, .png, .dxf (model space at true "
                   "size, the sheet in a paper-space layout); may be given several times")
-      ->required();
+      ->required()
+      ->allow_extra_args(false);  // one file each time: what follows is the next argument
   cmd->add_option("--paper", o->paper,
                   "A4, A3, A2, A1 or A0 (default: the smallest that holds the views at 1:1, "
                   "or at the largest reduction that fits A0)");
@@ -312,6 +314,13 @@ int run_sheet(const SheetCommandOptions &o) {
     v.role = descs[i].role;
     v.picture = tqx::make_picture(tqk::drawing());
     inputs.push_back(std::move(v));
+  }
+
+  // What the library printed must have reached standard output.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    errors.push_back(fmt::format("cannot write standard output: {}", std::strerror(errno)));
+    std::clearerr(stdout);
+    return usage_error();
   }
 
   // The title block.
