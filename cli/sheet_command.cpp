@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "entry/registry.h"
 #include "export/export.h"
 #include "kernel/kernel.h"
+#include "schema/schema.h"
 #include "sheet/sheet.h"
 
 #ifndef PARTDRAFT_VERSION
@@ -59,7 +61,41 @@ std::string slug(std::string_view text) {
 // the principal view, the first plan view is seen from above, the base view
 // from below, the first and second end views from the left and the right;
 // code 71 is the turned (or mirrored) side view.
+// From the part's schema: each view's name, title and role; of several views
+// of one role the primary one takes the place in projection, the others
+// stand apart.
+std::vector<ViewDesc> views_of_part(const pds::Part &part) {
+  std::vector<ViewDesc> out;
+  bool taken[6] = {};
+  for (const pds::ViewInfo &info : part.views) {
+    ViewDesc v;
+    v.code = info.code;
+    v.name = info.name;
+    // labelled by its name, in words: "end-body-side" reads "end body side"
+    v.title = info.name;
+    std::replace(v.title.begin(), v.title.end(), '-', ' ');
+    tqs::Role role = tqs::Role::Other;
+    if (info.role == "side")
+      role = tqs::Role::Principal;
+    else if (info.role == "plan")
+      role = tqs::Role::Plan;
+    else if (info.role == "bottom")
+      role = tqs::Role::FromBelow;
+    else if (info.role == "end")
+      role = info.seen_from == "right" ? tqs::Role::FromRight : tqs::Role::FromLeft;
+    v.turned = info.role == "turned" || info.twin_of != 0;
+    const int r = static_cast<int>(role);
+    if (!v.turned && role != tqs::Role::Other && info.primary && !taken[r]) {
+      v.role = role;
+      taken[r] = true;
+    }
+    out.push_back(v);
+  }
+  return out;
+}
+
 std::vector<ViewDesc> views_of_entry(std::string_view entry) {
+  if (const pds::Part *part = pds::part_for_entry(entry)) return views_of_part(*part);
   std::vector<ViewDesc> out;
   bool principal = false, plan = false, below = false;
   int ends = 0;
@@ -332,7 +368,8 @@ int run_sheet(const SheetCommandOptions &o) {
     else if (field.empty())
       field = fallback;
   };
-  set(f.title, o.title, std::string(call.entry->name));
+  const pds::Part *part = pds::part_for_entry(call.entry->name);
+  set(f.title, o.title, part ? part->title : std::string(call.entry->name));
   set(f.part, o.part, stem);
   set(f.drawing_number, o.drawing_number, stem);
   set(f.drawn_by, o.drawn_by, "");
@@ -341,8 +378,17 @@ int run_sheet(const SheetCommandOptions &o) {
   set(f.date, o.date, today());
   f.version = "partdraft " PARTDRAFT_VERSION;
   if (o.table) {
-    for (std::size_t k = 11; k < call.block.size(); ++k)
-      opt.table.emplace_back(fmt::format("R[{}]", k), number_text(call.block[k]));
+    // The named parameters that some view reads (by element where the part
+    // has no schema).
+    if (part) {
+      for (const pds::Param &p : part->params)
+        if (!p.unread() && p.element >= 0 && p.element < static_cast<int>(call.block.size()))
+          opt.table.emplace_back(p.unit.empty() ? p.name : fmt::format("{} ({})", p.name, p.unit),
+                                 number_text(call.block[p.element]));
+    } else {
+      for (std::size_t k = 11; k < call.block.size(); ++k)
+        opt.table.emplace_back(fmt::format("R[{}]", k), number_text(call.block[k]));
+    }
   }
 
   tqs::Sheet sheet;

@@ -192,7 +192,7 @@ TEST(CliSheet, TitleBlockFieldsComeFromTheFileAndTheCommandLine) {
       << out;
   ASSERT_EQ(tqtest::run("pdftotext " + shell_quoted(dir / "cj.pdf") + " -", &out), 0);
   for (const char *text : {"J. Draughtsman", "CJ-0042", "C45", "Inspector", "2026-12-24",
-                           "Parameters", "R[11]", "drawn with partdraft", "1/1", "mm"})
+                           "Parameters", "drawn with partdraft", "1/1", "mm"})
     EXPECT_NE(out.find(text), std::string::npos) << text << "\n" << out;
   // the same file still draws
   EXPECT_EQ(
