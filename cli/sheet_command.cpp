@@ -1,6 +1,7 @@
 #include "cli/sheet_command.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -126,6 +127,20 @@ std::vector<ViewDesc> views_of_entry(std::string_view entry) {
     for (std::size_t j = 0; j < i; ++j)
       if (out[j].name == out[i].name) out[i].name += fmt::format("-{}", out[i].code);
   return out;
+}
+
+// Calls the selector; with `aside`, what it prints goes to standard error.
+int call_quietly(const Call &call, bool aside) {
+  std::fflush(stdout);
+  const int saved = aside ? ::dup(STDOUT_FILENO) : -1;
+  if (saved >= 0) ::dup2(STDERR_FILENO, STDOUT_FILENO);
+  const int status = call_selector(*call.entry, call.code, call.text, call.block);
+  std::fflush(stdout);
+  if (saved >= 0) {
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+  }
+  return status;
 }
 
 std::string today() {
@@ -267,7 +282,7 @@ CLI::App *add_sheet_command(CLI::App &app, SheetCommandOptions *o) {
   return cmd;
 }
 
-int run_sheet(const SheetCommandOptions &o) {
+int run_sheet(const SheetCommandOptions &o, std::optional<tqx::Format> format) {
   std::vector<std::string> errors;
   auto usage_error = [&] {
     for (const auto &e : errors) std::cerr << "partdraft: " << e << "\n";
@@ -294,8 +309,8 @@ int run_sheet(const SheetCommandOptions &o) {
   }
   opt.projection =
       o.projection == "third" ? tqs::Projection::ThirdAngle : tqs::Projection::FirstAngle;
-  for (const auto &out : o.outs) check_output_path(out, true, errors);
-  if (!o.layout.empty()) check_output_path(o.layout, false, errors);
+  for (const auto &out : o.outs) check_output_path(out, true, format, errors);
+  if (!o.layout.empty()) check_output_path(o.layout, false, std::nullopt, errors);
   check_output_clashes(o.params, o.outs, o.layout, errors);
 
   std::vector<ViewDesc> descs;
@@ -324,7 +339,9 @@ int run_sheet(const SheetCommandOptions &o) {
   }
   if (!errors.empty()) return usage_error();
 
-  // Draw the views.
+  // Draw the views. While the sheet goes to standard output, what the
+  // library prints goes to standard error, so that the sheet stays whole.
+  const bool aside = std::find(o.outs.begin(), o.outs.end(), kStandardOutput) != o.outs.end();
   std::vector<tqs::ViewInput> inputs;
   int worst = 0;
   for (std::size_t i = 0; i < descs.size(); ++i) {
@@ -332,9 +349,7 @@ int run_sheet(const SheetCommandOptions &o) {
     call.code = descs[i].code;
     tqk::reset();
     tqk::set_tracing(false);
-    std::fflush(stdout);
-    const int status = call_selector(*call.entry, call.code, call.text, call.block);
-    std::fflush(stdout);
+    const int status = call_quietly(call, aside);
     for (const auto &w : tqk::warnings())
       std::cerr << "partdraft: kernel warning in view " << descs[i].name << " (" << call.code
                 << "): " << w.routine << ": " << w.argument << ": " << w.reason << "\n";
@@ -402,7 +417,7 @@ int run_sheet(const SheetCommandOptions &o) {
   if (!o.layout.empty()) files.emplace_back(o.layout, layout_json(sheet).dump(2) + "\n");
   for (const auto &out : o.outs) {
     std::string bytes;
-    if (tqx::make_writer(*tqx::format_for_path(out))->render(sheet.page, &bytes, &why))
+    if (tqx::make_writer(*output_format(out, format))->render(sheet.page, &bytes, &why))
       files.emplace_back(out, std::move(bytes));
     else
       errors.push_back(fmt::format("cannot draw {}: {}", out, why));

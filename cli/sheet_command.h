@@ -2,9 +2,12 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "export/export.h"
 
 namespace cli {
 
@@ -21,6 +24,7 @@ struct SheetCommandOptions {
 };
 
 CLI::App *add_sheet_command(CLI::App &app, SheetCommandOptions *options);
-int run_sheet(const SheetCommandOptions &options);
+// format: that of outputs whose name does not tell it (--format).
+int run_sheet(const SheetCommandOptions &options, std::optional<tqx::Format> format);
 
 }  // namespace cli

@@ -6,9 +6,8 @@
 
 namespace cli {
 
-inline constexpr const char *kSheetFields[] = {"title",      "part_name", "drawing_number",
-                                               "drawn_by",   "checked_by", "material",
-                                               "date"};
+inline constexpr const char *kSheetFields[] = {
+    "title", "part_name", "drawing_number", "drawn_by", "checked_by", "material", "date"};
 
 inline bool is_sheet_field(std::string_view key) {
   for (const char *k : kSheetFields)
