@@ -23,6 +23,7 @@
 #include "cli/views.h"
 #include "entry/registry.h"
 #include "export/export.h"
+#include "export/extents.h"
 #include "kernel/kernel.h"
 #include "schema/schema.h"
 #include "sheet/sheet.h"
@@ -403,6 +404,19 @@ int run_sheet(const SheetCommandOptions &o, std::optional<tqx::Format> format) {
     } else {
       for (std::size_t k = 11; k < call.block.size(); ++k)
         opt.table.emplace_back(fmt::format("R[{}]", k), number_text(call.block[k]));
+    }
+  }
+
+  // A view beyond what any format can place cannot be written at true size.
+  for (const tqs::ViewInput &v : inputs) {
+    tqx::Page alone;
+    alone.views.push_back({});
+    alone.views.back().picture.extents = v.picture.extents;
+    alone.bounds = v.picture.extents;
+    if (alone.bounds.empty) continue;
+    if (const auto problem = tqx::page_problem(alone)) {
+      std::cerr << "partdraft: cannot write the drawing: " << *problem << "\n";
+      return 3;
     }
   }
 

@@ -491,7 +491,7 @@ std::optional<Scale> parse_scale(std::string_view text) {
     }
     return v >= 1 && v <= 10000 ? v : 0;
   };
-  const int a = whole(text.substr(0, colon)), b = whole(text.substr(colon + 1));
+  const long long a = whole(text.substr(0, colon)), b = whole(text.substr(colon + 1));
   if (a == 0 || b == 0 || (a != 1 && b != 1)) return std::nullopt;
   return Scale{a, b};
 }
@@ -600,10 +600,14 @@ bool make_sheet(std::vector<ViewInput> views, const Options &options, Sheet *she
     candidates = papers();
   }
   std::vector<Scale> scales;
-  if (options.scale)
+  if (options.scale) {
     scales.push_back(*options.scale);
-  else
+  } else {
     scales = standard_scales();
+    if (!options.paper)  // the series on down, for views of any size
+      for (long long decade = 1000; decade <= 100000000000000000LL; decade *= 10)
+        for (long long step : {2, 5, 10}) scales.push_back(Scale{1, decade * step});
+  }
 
   // Whether the views fit a paper at a scale, and where.
   struct Fit {
@@ -678,7 +682,7 @@ bool make_sheet(std::vector<ViewInput> views, const Options &options, Sheet *she
         if (area(v) > area(*largest)) largest = &v;
       const Box e = extents_of(largest->picture);
       return fail(
-          fmt::format("the views do not fit on A0 at 1:1000 (the largest, {}, measures "
+          fmt::format("the views do not fit on any paper at any scale (the largest, {}, measures "
                       "{:.6g} x {:.6g} mm)",
                       largest->title, e.width(), e.height()));
     }

@@ -34,7 +34,7 @@ namespace tqs {
 
 // ISO 5455 scale: `paper` mm on paper show `model` mm of the part (1:2, 5:1).
 struct Scale {
-  int paper = 1, model = 1;
+  long long paper = 1, model = 1;
   double factor() const { return static_cast<double>(paper) / model; }
   std::string text() const;  // "1:2", "1:1", "5:1"
   bool operator==(const Scale &) const = default;
@@ -44,7 +44,9 @@ struct Scale {
 std::optional<Scale> parse_scale(std::string_view text);
 
 // The standard scales, largest first: 50:1, 20:1, 10:1, 5:1, 2:1, 1:1, 1:2,
-// 1:5, 1:10, 1:20, 1:50, 1:100, 1:200, 1:500, 1:1000.
+// 1:5, 1:10, 1:20, 1:50, 1:100, 1:200, 1:500, 1:1000. A sheet chosen
+// automatically for views too large for 1:1000 on A0 goes on down the series
+// (1:2000, 1:5000, 1:10000 ...), as ISO 5455 extends it by powers of ten.
 const std::vector<Scale> &standard_scales();
 
 // An ISO 216 A-series sheet as drawn: landscape, except A4 also upright.
