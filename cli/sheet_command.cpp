@@ -267,8 +267,6 @@ CLI::App *add_sheet_command(CLI::App &app, SheetCommandOptions *o) {
                   "(default: every view but the turned or mirrored one, 71)")
       ->delimiter(',');
   cmd->add_flag("--table", o->table, "add a table of the part's parameters and their values");
-  cmd->add_option("--dpi", o->dpi, "resolution of a PNG sheet (default 150)")
-      ->check(CLI::Range(10.0, 1200.0));
   cmd->add_option("--layout", o->layout,
                   "also write the sheet's layout as JSON: paper, scale, frame, title block and "
                   "each view's place (dx, dy, scale: paper = scale * model + (dx, dy)) and box");
@@ -283,7 +281,7 @@ CLI::App *add_sheet_command(CLI::App &app, SheetCommandOptions *o) {
   return cmd;
 }
 
-int run_sheet(const SheetCommandOptions &o, std::optional<tqx::Format> format) {
+int run_sheet(const SheetCommandOptions &o, std::optional<tqx::Format> format, double dpi) {
   std::vector<std::string> errors;
   auto usage_error = [&] {
     for (const auto &e : errors) std::cerr << "partdraft: " << e << "\n";
@@ -426,7 +424,7 @@ int run_sheet(const SheetCommandOptions &o, std::optional<tqx::Format> format) {
     errors.push_back(why);
     return usage_error();
   }
-  sheet.page.png_dpi = o.dpi > 0 ? o.dpi : 150;
+  sheet.page.png_dpi = dpi;
   std::vector<std::pair<std::string, std::string>> files;
   if (!o.layout.empty()) files.emplace_back(o.layout, layout_json(sheet).dump(2) + "\n");
   for (const auto &out : o.outs) {

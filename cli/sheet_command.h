@@ -17,14 +17,14 @@ struct SheetCommandOptions {
   std::string paper, scale, projection = "first";
   std::vector<std::string> views;  // names or codes; "all"
   bool table = false;
-  double dpi = 0;
   std::string layout;  // JSON description of the placed sheet, for tools and tests
   // Title block fields given on the command line (over the parameter file's).
   std::string title, part, drawing_number, drawn_by, checked_by, material, date;
 };
 
 CLI::App *add_sheet_command(CLI::App &app, SheetCommandOptions *options);
-// format: that of outputs whose name does not tell it (--format).
-int run_sheet(const SheetCommandOptions &options, std::optional<tqx::Format> format);
+// format: that of outputs whose name does not tell it (--format); dpi: of a
+// PNG sheet (--dpi).
+int run_sheet(const SheetCommandOptions &options, std::optional<tqx::Format> format, double dpi);
 
 }  // namespace cli
