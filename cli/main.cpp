@@ -127,7 +127,7 @@ int write_outputs(const std::vector<std::pair<std::string, std::string>> &files,
 }
 
 int draw(const std::string &params, std::optional<int> code, const std::vector<std::string> &outs,
-         const std::string &trace_path, std::optional<tqx::Format> format) {
+         const std::string &trace_path, std::optional<tqx::Format> format, double dpi) {
   std::vector<std::string> errors;
   const cli::Call call = cli::read_params(params, code, errors);
   for (const auto &o : outs) cli::check_output_path(o, true, format, errors);
@@ -137,7 +137,8 @@ int draw(const std::string &params, std::optional<int> code, const std::vector<s
 
   const int status = run_call(call, !trace_path.empty(), any_to_standard_output(outs, trace_path));
   if (standard_output_failed(errors)) return usage_error(errors);
-  const tqx::Page page = tqx::drawing_page(tqk::drawing());
+  tqx::Page page = tqx::drawing_page(tqk::drawing());
+  page.png_dpi = dpi;
   if (!outs.empty() && unwritable(page)) return kUnwritableDrawing;
   std::vector<std::pair<std::string, std::string>> files;
   if (!trace_path.empty()) files.emplace_back(trace_path, tqk::trace_text());
@@ -146,7 +147,7 @@ int draw(const std::string &params, std::optional<int> code, const std::vector<s
 }
 
 int sheet(const std::string &params, const std::vector<std::string> &outs,
-          std::optional<tqx::Format> format) {
+          std::optional<tqx::Format> format, double dpi) {
   std::vector<std::string> errors;
   cli::Call call = cli::read_params(params, std::nullopt, errors);
   if (call.entry && call.entry->kind == cli::EntryKind::inputs)
@@ -167,7 +168,8 @@ int sheet(const std::string &params, const std::vector<std::string> &outs,
     views.push_back({tqk::drawing(), cli::view_caption(call.entry->name, code)});
   }
   if (standard_output_failed(errors)) return usage_error(errors);
-  const tqx::Page page = tqx::sheet_page(views);
+  tqx::Page page = tqx::sheet_page(views);
+  page.png_dpi = dpi;
   if (unwritable(page)) return kUnwritableDrawing;
   std::vector<std::pair<std::string, std::string>> files;
   render_outputs(page, outs, format, files, errors);
@@ -220,7 +222,9 @@ int run(int argc, char **argv) {
   draw_cmd->add_option("--trace", trace_path,
                        "write the trace of every kernel call to this file (- for standard output)");
   std::string format_name;
-  const auto add_format = [&format_name](CLI::App *cmd) {
+  double dpi = tqx::kDefaultDpi;
+  const auto add_format = [&format_name, &dpi](CLI::App *cmd) {
+    cli::add_dpi_option(cmd, &dpi);
     cmd->add_option("--format", format_name,
                     "format of an output whose name has no extension that tells it (standard "
                     "output, a device, a FIFO)")
@@ -258,8 +262,8 @@ int run(int argc, char **argv) {
   }
   const std::optional<tqx::Format> format =
       format_name.empty() ? std::nullopt : tqx::format_for_path("x." + format_name);
-  if (*draw_cmd) return draw(params, code, outs, trace_path, format);
-  if (*sheet_cmd) return sheet(sheet_params, sheet_outs, format);
+  if (*draw_cmd) return draw(params, code, outs, trace_path, format, dpi);
+  if (*sheet_cmd) return sheet(sheet_params, sheet_outs, format, dpi);
   if (*catalog_cmd) return cli::run_catalog(catalog_options);
   return 2;
 }
