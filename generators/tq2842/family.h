@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 
 #include "drafting/draft.h"
 #include "generators/common/degrees.h"
@@ -61,7 +62,7 @@ struct Disc {
 template <int sides, int rounded>
 inline void rounded_outline(const dr::H *Q, double r) {
   static_assert(rounded < sides, "a rounded corner joins a side to the next one");
-  dr::H parts[sides + rounded] = {};
+  dr::H parts[static_cast<std::size_t>(sides + rounded)] = {};
   for (int i = 0; i < sides; ++i) parts[i] = dr::lin2pt(Q[i], Q[(i + 1) % sides]);
   for (int i = 0; i < rounded; ++i) parts[sides + i] = dr::arcf2e(parts[i], parts[i + 1], r);
   dr::H G = dr::grpgen(dr::List(sides + rounded, parts));
