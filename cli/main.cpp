@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "cli/entries.h"
 #include "cli/output.h"
 #include "cli/params.h"
+#include "dimensions/dims.h"
 #include "export/export.h"
 #include "kernel/kernel.h"
 
@@ -67,10 +69,47 @@ int write_outputs(const std::vector<std::pair<std::string, std::string>> &files,
   return status;
 }
 
+// Adds the dimensions of the plan to the page's only view at 1:1 (paper mm
+// = drawing units) and grows the page to hold them. Dimensions that do not
+// measure what the view drew are reported on standard error.
+void add_dimensions(const tqd::Plan &plan, const cli::Call &call, tqx::Page &page) {
+  std::vector<std::string> problems;
+  const std::vector<tqd::Dim> dims = tqd::resolve(plan, call.code, call.block, problems);
+  tqx::PlacedView &view = page.views.front();
+  for (const tqd::Dim &d : dims) {
+    const std::string why = tqd::check(d, view.picture);
+    if (!why.empty())
+      problems.push_back(fmt::format("{} view {}: dimension {} (plan line {}): {}", plan.part,
+                                     call.code, d.text, d.line, why));
+  }
+  for (const auto &p : problems) std::cerr << "partdraft: warning: " << p << "\n";
+  view.dimensions = tqd::lay_out(dims, view.picture, 1);
+  tqx::Box b = page.bounds;
+  for (const tqx::DimensionMark &m : view.dimensions) {
+    for (const auto &[a, c] : m.lines) {
+      b.add(a);
+      b.add(c);
+    }
+    const double w = 0.9 * m.text_height * static_cast<double>(m.text.size()) / 2 + 2;
+    b.add(tqx::Point2{m.text_at.x - w, m.text_at.y - w});
+    b.add(tqx::Point2{m.text_at.x + w, m.text_at.y + w});
+  }
+  page.bounds = tqx::Box{std::floor(b.x0 - 5), std::floor(b.y0 - 5), std::ceil(b.x1 + 5),
+                         std::ceil(b.y1 + 5), false};
+}
+
 int draw(const std::string &params, std::optional<int> code, const std::vector<std::string> &outs,
-         const std::string &trace_path) {
+         const std::string &trace_path, bool dimensions) {
   std::vector<std::string> errors;
   const cli::Call call = cli::read_params(params, code, errors);
+  const tqd::Plan *plan = nullptr;
+  if (dimensions && call.entry) {
+    plan = tqd::plan_for_entry(std::string(call.entry->name));
+    if (!plan)
+      errors.push_back(fmt::format(
+          "--dimensions: {} has no dimension plan (only the ten parts' selectors have one)",
+          call.entry->name));
+  }
   for (const auto &o : outs) cli::check_output_path(o, true, errors);
   if (!trace_path.empty()) cli::check_output_path(trace_path, false, errors);
   cli::check_output_clashes(params, outs, trace_path, errors);
@@ -79,7 +118,9 @@ int draw(const std::string &params, std::optional<int> code, const std::vector<s
   const int status = run_call(call, !trace_path.empty());
   std::vector<std::pair<std::string, std::string>> files;
   if (!trace_path.empty()) files.emplace_back(trace_path, tqk::trace_text());
-  render_outputs(tqx::drawing_page(tqk::drawing()), outs, files, errors);
+  tqx::Page page = tqx::drawing_page(tqk::drawing());
+  if (plan && status == 0) add_dimensions(*plan, call, page);
+  render_outputs(page, outs, files, errors);
   return write_outputs(files, errors, status == 0 ? 0 : 1);
 }
 
@@ -132,6 +173,10 @@ int main(int argc, char **argv) {
                        "write the drawing; the format follows the extension: .dxf .svg .png .pdf "
                        "(may be given several times)");
   draw_cmd->add_option("--trace", trace_path, "write the trace of every kernel call to this file");
+  bool dimensions = false;
+  draw_cmd->add_flag("--dimensions", dimensions,
+                     "dimension the view from its parameters (ISO 129-1, drawn at 1:1); DXF "
+                     "files get DIMENSION entities on layer DIMENSIONS");
 
   std::string sheet_params;
   std::vector<std::string> sheet_outs;
@@ -152,7 +197,7 @@ int main(int argc, char **argv) {
     const int rc = app.exit(e);
     return rc == 0 ? 0 : 2;
   }
-  if (*draw_cmd) return draw(params, code, outs, trace_path);
+  if (*draw_cmd) return draw(params, code, outs, trace_path, dimensions);
   if (*sheet_cmd) return sheet(sheet_params, sheet_outs);
   if (*catalog_cmd) return cli::run_catalog(catalog_options);
   return 2;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "export/dimension.h"
 #include "kernel/kernel.h"
 
 namespace tqx {
@@ -79,10 +80,6 @@ double line_width_mm(LineWeight weight);
 // Alternating dash and gap lengths; empty for a continuous line.
 const std::vector<double> &dash_pattern_mm(LineType type);
 
-struct Point2 {
-  double x = 0, y = 0;
-};
-
 struct Box {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool empty = true;
@@ -138,6 +135,7 @@ struct PlacedView {
   std::string caption;
   Point2 caption_at;
   double caption_height = 0;
+  std::vector<DimensionMark> dimensions;  // in the picture's coordinates, placed with it
 };
 
 struct Page {

@@ -63,6 +63,12 @@ std::string xml_id(const std::string &raw) {
   return out;
 }
 
+Point2 dimension_on_page(const PlacedView &view, Point2 p) {
+  return {p.x + view.dx, p.y + view.dy};
+}
+
+double dimension_length_on_page(const PlacedView &, double length) { return length; }
+
 std::vector<char32_t> utf8_code_points(const std::string &text) {
   std::vector<char32_t> out;
   const auto *s = reinterpret_cast<const unsigned char *>(text.data());
