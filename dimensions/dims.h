@@ -29,8 +29,9 @@ enum class Kind {
 };
 
 // Where a dimension stands: below/above (horizontal), left/right (vertical and
-// aligned: on the left or right of p1 -> p2); radii stand outwards.
-enum class Side { Below, Above, Left, Right, Out };
+// aligned: on the left or right of p1 -> p2); radii stand outwards from the
+// arc or in, across its centre.
+enum class Side { Below, Above, Left, Right, Out, In };
 
 // One dimension of a plan, as written.
 struct PlanDim {

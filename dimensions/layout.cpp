@@ -315,11 +315,11 @@ class Layout {
 
   tqx::DimensionMark radius(const Dim &d) {
     Point2 c = mul(d.p1, s_), q = mul(d.p2, s_);
-    Point2 dir = unit(sub(q, c));
+    Point2 dir = d.side == Side::In ? unit(sub(c, q)) : unit(sub(q, c));
     const double w = text_width(d.text);
     tqx::DimensionMark m;
     for (int k = 0; k < 30; ++k) {
-      double leg = 6 + 4 * k;
+      double leg = (d.side == Side::In ? len(sub(c, q)) : 0) + 6 + 4 * k;
       m = {};
       m.kind = tqx::DimensionMark::Kind::Radius;
       m.p1 = d.p1;

@@ -8,7 +8,7 @@
 //
 // KIND is h (horizontal), v (vertical), a (aligned), r (radius: centre, then
 // a point of the arc) or ang (angle: vertex, then one point on each leg);
-// SIDE is below, above, left, right or out. '#' starts a comment.
+// SIDE is below, above, left, right, out or in (radii). '#' starts a comment.
 #include <sstream>
 
 #include "dimensions/dims.h"
@@ -131,6 +131,8 @@ Plan parse_plan(const std::string &text, std::vector<std::string> &errors) {
         d.side = Side::Right;
       else if (side == "out")
         d.side = Side::Out;
+      else if (side == "in")
+        d.side = Side::In;
       else {
         bad("unknown side '" + side + "'");
         continue;

@@ -119,7 +119,7 @@ std::vector<Dim> resolve(const Plan &plan, int code, const std::vector<double> &
     std::string text;
     if (d.count > 0) text = std::to_string(d.count) + " \u00d7 ";
     if (d.diameter) text += "\u2300";
-    if (d.kind == Kind::Radius) text += "R";
+    if (d.kind == Kind::Radius && !d.diameter) text += "R";
     text += format_value(d.value);
     if (d.kind == Kind::Angle) text += "\u00b0";
     d.text = text;
