@@ -118,6 +118,7 @@ class Parser {
     if (f == "atan") return one([](double a) { return std::atan(a) / kRad; });
     if (f == "sqrt") return one([](double a) { return std::sqrt(a); });
     if (f == "abs") return one([](double a) { return std::fabs(a); });
+    if (f == "sel" && args.size() == 3) return args[0] > 0 ? args[1] : args[2];
     if ((f == "min" || f == "max") && args.size() == 2)
       return f == "min" ? std::fmin(args[0], args[1]) : std::fmax(args[0], args[1]);
     fail("unknown function '" + f + "'");

@@ -1,6 +1,6 @@
 // Arithmetic over a part's parameters, as the dimension plans write it:
 // numbers, names, + - * / and parentheses, and the functions sin, cos, tan,
-// atan (degrees), sqrt, abs, min and max.
+// atan (degrees), sqrt, abs, min, max and sel(c, a, b) (a where c > 0, else b).
 #pragma once
 
 #include <functional>

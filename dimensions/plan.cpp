@@ -8,7 +8,8 @@
 //
 // KIND is h (horizontal), v (vertical), a (aligned), r (radius: centre, then
 // a point of the arc) or ang (angle: vertex, then one point on each leg);
-// SIDE is below, above, left, right, out or in (radii). '#' starts a comment.
+// SIDE is below, above, left, right, out or in (radii). Flags are single
+// words (count=N with a name or number, no blanks). '#' starts a comment.
 #include <sstream>
 
 #include "dimensions/dims.h"
