@@ -233,13 +233,14 @@ class Layout {
     }
     if (d.kind == Kind::Horizontal && std::fabs(n.y) < 0.5) n = {0, -1};
     if (d.kind == Kind::Vertical && std::fabs(n.x) < 0.5) n = {1, 0};
-    // The outline's extreme along n.
+    // Horizontal and vertical dimensions start outside the outline; aligned
+    // ones (across the view) next to their points, moving out until clear.
     const tqx::Box &e = pic_.extents;
-    double edge = -INFINITY;
-    for (Point2 c :
-         {Point2{e.x0, e.y0}, Point2{e.x1, e.y0}, Point2{e.x0, e.y1}, Point2{e.x1, e.y1}})
-      edge = std::max(edge, dot(mul(c, s_), n));
-    edge = std::max({edge, dot(p1, n), dot(p2, n)});
+    double edge = std::max(dot(p1, n), dot(p2, n));
+    if (d.kind != Kind::Aligned)
+      for (Point2 c :
+           {Point2{e.x0, e.y0}, Point2{e.x1, e.y0}, Point2{e.x0, e.y1}, Point2{e.x1, e.y1}})
+        edge = std::max(edge, dot(mul(c, s_), n));
 
     const Point2 tu = readable(u);
     const double w = text_width(d.text);
