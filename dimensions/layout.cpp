@@ -196,6 +196,16 @@ class Layout {
   }
 
  private:
+  bool texts_clear(const Rect &r) const {
+    for (const Rect &t : texts_)
+      if (overlap(r, t)) return false;
+    return true;
+  }
+  static bool along(Point2 a, Point2 b, Point2 u) {
+    Point2 d = sub(b, a);
+    return std::fabs(d.x * u.y - d.y * u.x) <= 1e-9 * std::max(1.0, len(d));
+  }
+
   bool text_clear(const Rect &r) const {
     for (const Rect &t : texts_)
       if (overlap(r, t)) return false;
@@ -245,72 +255,77 @@ class Layout {
     const Point2 tu = readable(u);
     const double w = text_width(d.text);
     tqx::DimensionMark best;
-    for (int row = 0; row < 40; ++row) {
-      double t = edge + kFirstRow + kRowStep * row;
-      Point2 f1 = add(p1, mul(n, t - dot(p1, n)));
-      Point2 f2 = add(p2, mul(n, t - dot(p2, n)));
-      tqx::DimensionMark m;
-      m.kind = tqx::DimensionMark::Kind::Linear;
-      m.p1 = d.p1;
-      m.p2 = d.p2;
-      m.line_at = f1;
-      m.angle_deg = std::atan2(u.y, u.x) * 180 / kPi;
-      m.measurement = measured(d);
-      m.text = d.text;
-      // Extension lines (none where the feature touches the line).
-      for (auto [p, f] : {std::pair{p1, f1}, std::pair{p2, f2}}) {
-        if (len(sub(f, p)) > kExtGap + 0.1)
-          m.lines.push_back({add(p, mul(n, kExtGap)), add(f, mul(n, kExtPast))});
-      }
-      // Along the line from a to b (a before b in u).
-      Point2 a = dot(f1, u) <= dot(f2, u) ? f1 : f2, b = dot(f1, u) <= dot(f2, u) ? f2 : f1;
-      double span = len(sub(b, a));
-      bool inside = span >= w + 2 * kArrow + 2;
-      Point2 base;
-      if (inside) {
-        m.lines.push_back({a, b});
-        m.fills.push_back(arrowhead(a, mul(u, -1)));
-        m.fills.push_back(arrowhead(b, u));
-        base = mul(add(a, b), 0.5);
-      } else {
-        // Arrowheads from outside; the text beyond the end the reader meets last.
-        Point2 a_out = sub(a, mul(u, kArrow + 3)), b_out = add(b, mul(u, kArrow + 3));
-        m.fills.push_back(arrowhead(a, u));
-        m.fills.push_back(arrowhead(b, mul(u, -1)));
-        bool after = dot(tu, u) > 0;
-        Point2 end = after ? b : a;
-        Point2 dir = after ? u : mul(u, -1);
-        Point2 far = add(end, mul(dir, kArrow + 2 + w + 1));
-        m.lines.push_back({after ? a_out : far, after ? far : b_out});
-        base = add(end, mul(dir, kArrow + 2 + w / 2));
-      }
-      Point2 up = perp(tu);
-      m.text_at = add(base, mul(up, kTextGap));
-      m.text_angle_deg = std::atan2(tu.y, tu.x) * 180 / kPi;
-      Rect r = text_rect(m.text_at, tu, w);
-      bool clear = text_clear(r);
-      // The dimension line must not run through a text placed already.
-      for (const Rect &t : texts_)
-        for (const auto &[la, lb] : m.lines)
-          if (segment_hits(t, la, lb)) clear = false;
-      // Nor share its row with another dimension's line.
-      double lo = INFINITY, hi = -INFINITY;
-      for (const auto &[la, lb] : m.lines)
-        if (std::fabs(dot(la, n) - t) < 1e-6 && std::fabs(dot(lb, n) - t) < 1e-6) {
-          lo = std::min({lo, dot(la, u), dot(lb, u)});
-          hi = std::max({hi, dot(la, u), dot(lb, u)});
+    // First the innermost row clear of everything; failing that, the
+    // innermost whose text and dimension line are clear of the other texts
+    // (an extension line or the outline may then cross it).
+    for (int pass = 0; pass < 2; ++pass)
+      for (int row = 0; row < (pass == 0 ? 12 : 60); ++row) {
+        double t = edge + kFirstRow + kRowStep * row;
+        Point2 f1 = add(p1, mul(n, t - dot(p1, n)));
+        Point2 f2 = add(p2, mul(n, t - dot(p2, n)));
+        tqx::DimensionMark m;
+        m.kind = tqx::DimensionMark::Kind::Linear;
+        m.p1 = d.p1;
+        m.p2 = d.p2;
+        m.line_at = f1;
+        m.angle_deg = std::atan2(u.y, u.x) * 180 / kPi;
+        m.measurement = measured(d);
+        m.text = d.text;
+        // Extension lines (none where the feature touches the line).
+        for (auto [p, f] : {std::pair{p1, f1}, std::pair{p2, f2}}) {
+          if (len(sub(f, p)) > kExtGap + 0.1)
+            m.lines.push_back({add(p, mul(n, kExtGap)), add(f, mul(n, kExtPast))});
         }
-      for (const Row &o : rows_)
-        if (std::fabs(dot(o.n, n) - 1) < 1e-9 && std::fabs(o.u.x * u.y - o.u.y * u.x) < 1e-9 &&
-            std::fabs(o.t - t) < 1e-6 && lo < o.hi + 2 && o.lo < hi + 2)
-          clear = false;
-      if (clear || row == 39) {
-        keep(m, r);
-        rows_.push_back({n, u, t, lo, hi});
-        return m;
+        // Along the line from a to b (a before b in u).
+        Point2 a = dot(f1, u) <= dot(f2, u) ? f1 : f2, b = dot(f1, u) <= dot(f2, u) ? f2 : f1;
+        double span = len(sub(b, a));
+        bool inside = span >= w + 2 * kArrow + 2;
+        Point2 base;
+        if (inside) {
+          m.lines.push_back({a, b});
+          m.fills.push_back(arrowhead(a, mul(u, -1)));
+          m.fills.push_back(arrowhead(b, u));
+          base = mul(add(a, b), 0.5);
+        } else {
+          // Arrowheads from outside; the text beyond the end the reader meets last.
+          Point2 a_out = sub(a, mul(u, kArrow + 3)), b_out = add(b, mul(u, kArrow + 3));
+          m.fills.push_back(arrowhead(a, u));
+          m.fills.push_back(arrowhead(b, mul(u, -1)));
+          bool after = dot(tu, u) > 0;
+          Point2 end = after ? b : a;
+          Point2 dir = after ? u : mul(u, -1);
+          Point2 far = add(end, mul(dir, kArrow + 2 + w + 1));
+          m.lines.push_back({after ? a_out : far, after ? far : b_out});
+          base = add(end, mul(dir, kArrow + 2 + w / 2));
+        }
+        Point2 up = perp(tu);
+        m.text_at = add(base, mul(up, kTextGap));
+        m.text_angle_deg = std::atan2(tu.y, tu.x) * 180 / kPi;
+        Rect r = text_rect(m.text_at, tu, w);
+        bool clear = pass == 0 ? text_clear(r) : texts_clear(r);
+        // The dimension line must not run through a text placed already (nor,
+        // at first, its extension lines).
+        for (const Rect &t : texts_)
+          for (const auto &[la, lb] : m.lines)
+            if ((pass == 0 || along(la, lb, u)) && segment_hits(t, la, lb)) clear = false;
+        // Nor share its row with another dimension's line.
+        double lo = INFINITY, hi = -INFINITY;
+        for (const auto &[la, lb] : m.lines)
+          if (std::fabs(dot(la, n) - t) < 1e-6 && std::fabs(dot(lb, n) - t) < 1e-6) {
+            lo = std::min({lo, dot(la, u), dot(lb, u)});
+            hi = std::max({hi, dot(la, u), dot(lb, u)});
+          }
+        for (const Row &o : rows_)
+          if (std::fabs(dot(o.n, n) - 1) < 1e-9 && std::fabs(o.u.x * u.y - o.u.y * u.x) < 1e-9 &&
+              std::fabs(o.t - t) < 1e-6 && lo < o.hi + 2 && o.lo < hi + 2)
+            clear = false;
+        if (clear) {
+          keep(m, r);
+          rows_.push_back({n, u, t, lo, hi});
+          return m;
+        }
+        if (row == 0 && pass == 0) best = m;
       }
-      if (row == 0) best = m;
-    }
     return best;
   }
 
