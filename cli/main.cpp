@@ -69,31 +69,30 @@ int write_outputs(const std::vector<std::pair<std::string, std::string>> &files,
   return status;
 }
 
-// Adds the dimensions of the plan to the page's only view at 1:1 (paper mm
-// = drawing units) and grows the page to hold them. Dimensions that do not
-// measure what the view drew are reported on standard error.
-void add_dimensions(const tqd::Plan &plan, const cli::Call &call, tqx::Page &page) {
+// The plan's dimensions of the view just drawn, laid out round its picture at
+// 1:1 (paper mm = drawing units). A dimension that does not measure what the
+// view drew is reported on standard error (and still drawn).
+std::vector<tqx::DimensionMark> view_dimensions(const tqd::Plan &plan, const cli::Call &call,
+                                                const tqx::Picture &pic) {
   std::vector<std::string> problems;
   const std::vector<tqd::Dim> dims = tqd::resolve(plan, call.code, call.block, problems);
-  tqx::PlacedView &view = page.views.front();
   for (const tqd::Dim &d : dims) {
-    const std::string why = tqd::check(d, view.picture);
+    const std::string why = tqd::check(d, pic);
     if (!why.empty())
       problems.push_back(fmt::format("{} view {}: dimension {} (plan line {}): {}", plan.part,
                                      call.code, d.text, d.line, why));
   }
   for (const auto &p : problems) std::cerr << "partdraft: warning: " << p << "\n";
-  view.dimensions = tqd::lay_out(dims, view.picture, 1);
+  return tqd::lay_out(dims, pic, 1);
+}
+
+// Adds the dimensions of the plan to the page's only view and grows the page
+// to hold them.
+void add_dimensions(const tqd::Plan &plan, const cli::Call &call, tqx::Page &page) {
+  tqx::PlacedView &view = page.views.front();
+  view.dimensions = view_dimensions(plan, call, view.picture);
   tqx::Box b = page.bounds;
-  for (const tqx::DimensionMark &m : view.dimensions) {
-    for (const auto &[a, c] : m.lines) {
-      b.add(a);
-      b.add(c);
-    }
-    const double w = 0.9 * m.text_height * static_cast<double>(m.text.size()) / 2 + 2;
-    b.add(tqx::Point2{m.text_at.x - w, m.text_at.y - w});
-    b.add(tqx::Point2{m.text_at.x + w, m.text_at.y + w});
-  }
+  b.add(tqx::dimension_extents(view.dimensions));
   page.bounds = tqx::Box{std::floor(b.x0 - 5), std::floor(b.y0 - 5), std::ceil(b.x1 + 5),
                          std::ceil(b.y1 + 5), false};
 }
@@ -124,13 +123,19 @@ int draw(const std::string &params, std::optional<int> code, const std::vector<s
   return write_outputs(files, errors, status == 0 ? 0 : 1);
 }
 
-int sheet(const std::string &params, const std::vector<std::string> &outs) {
+int sheet(const std::string &params, const std::vector<std::string> &outs, bool dimensions) {
   std::vector<std::string> errors;
   cli::Call call = cli::read_params(params, std::nullopt, errors);
   if (call.entry && call.entry->kind == cli::EntryKind::inputs)
     errors.push_back(
         fmt::format("a sheet shows the six views of a selector or BRF005; {} draws only one view",
                     call.entry->name));
+  const tqd::Plan *plan = nullptr;
+  if (dimensions && call.entry && call.entry->kind != cli::EntryKind::inputs) {
+    plan = tqd::plan_for_entry(std::string(call.entry->name));
+    if (!plan)
+      errors.push_back(fmt::format("--dimensions: {} has no dimension plan", call.entry->name));
+  }
   if (outs.empty()) errors.push_back("give at least one output with -o");
   for (const auto &o : outs) cli::check_output_path(o, true, errors);
   cli::check_output_clashes(params, outs, "", errors);
@@ -142,7 +147,10 @@ int sheet(const std::string &params, const std::vector<std::string> &outs) {
     call.code = code;
     const int status = run_call(call, false);
     if (status != 0) worst = 1;
-    views.push_back({tqk::drawing(), cli::view_caption(call.entry->name, code)});
+    views.push_back({tqk::drawing(), cli::view_caption(call.entry->name, code), {}});
+    if (plan && status == 0)
+      views.back().dimensions =
+          view_dimensions(*plan, call, tqx::make_picture(views.back().drawing));
   }
   std::vector<std::pair<std::string, std::string>> files;
   render_outputs(tqx::sheet_page(views), outs, files, errors);
@@ -187,6 +195,10 @@ int main(int argc, char **argv) {
   sheet_cmd->add_option("PARAMS", sheet_params, "parameter file of a selector or BRF005")
       ->required();
   sheet_cmd->add_option("-o,--output", sheet_outs, "sheet file: .dxf .svg .png .pdf")->required();
+  bool sheet_dimensions = false;
+  sheet_cmd->add_flag("--dimensions", sheet_dimensions,
+                      "dimension every view from the parameters (each size once on the sheet, "
+                      "ISO 129-1); DXF files get DIMENSION entities on layer DIMENSIONS");
 
   cli::CatalogOptions catalog_options;
   CLI::App *catalog_cmd = cli::add_catalog_command(app, &catalog_options);
@@ -198,7 +210,7 @@ int main(int argc, char **argv) {
     return rc == 0 ? 0 : 2;
   }
   if (*draw_cmd) return draw(params, code, outs, trace_path, dimensions);
-  if (*sheet_cmd) return sheet(sheet_params, sheet_outs);
+  if (*sheet_cmd) return sheet(sheet_params, sheet_outs, sheet_dimensions);
   if (*catalog_cmd) return cli::run_catalog(catalog_options);
   return 2;
 }

@@ -41,6 +41,7 @@ bool write_drawing(const tqk::Drawing &drawing, const std::string &path, std::st
 struct SheetView {
   tqk::Drawing drawing;
   std::string caption;
+  std::vector<DimensionMark> dimensions = {};  // laid out round the drawing at 1:1
 };
 
 // Lays the views out on one sheet (in rows, in the order given, each caption
@@ -142,6 +143,9 @@ struct Page {
   std::vector<PlacedView> views;
   Box bounds;  // the page in drawing units, margin included; never empty
 };
+
+// What a view's dimension marks cover (lines, arrowheads and texts).
+Box dimension_extents(const std::vector<DimensionMark> &marks);
 
 // A page holding one drawing, fitted to its extents with a margin.
 Page drawing_page(const tqk::Drawing &drawing);
