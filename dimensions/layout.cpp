@@ -122,6 +122,8 @@ std::vector<std::pair<Point2, Point2>> outline_segments(const tqx::Picture &pic,
           out.push_back({mul(p.points[i - 1], s), mul(p.points[i], s)});
         break;
       case tqx::Prim::Kind::Point:
+      case tqx::Prim::Kind::Fill:
+      case tqx::Prim::Kind::Text:
         break;
     }
   }
@@ -338,9 +340,10 @@ class Layout {
       double leg = (d.side == Side::In ? len(sub(c, q)) : 0) + 6 + 4 * k;
       m = {};
       m.kind = tqx::DimensionMark::Kind::Radius;
+      m.diameter = d.diameter;
       m.p1 = d.p1;
       m.p2 = d.p2;
-      m.measurement = measured(d);
+      m.measurement = (d.diameter ? 2 : 1) * measured(d);
       m.text = d.text;
       Point2 knee = add(q, mul(dir, leg));
       Point2 side = {dir.x >= 0 ? 1.0 : -1.0, 0};

@@ -39,6 +39,9 @@ double distance_to(const tqx::Prim &p, tqx::Point2 q) {
       if (t <= p.sweep) return std::fabs(dist(q, p.c) - p.r);
       return std::min(dist(q, p.a), dist(q, p.b));
     }
+    case tqx::Prim::Kind::Fill:  // annotations, not the view's drawing
+    case tqx::Prim::Kind::Text:
+      return INFINITY;
     case tqx::Prim::Kind::Polyline: {
       double best = INFINITY;
       for (std::size_t i = 1; i < p.points.size(); ++i)

@@ -20,6 +20,7 @@ struct DimensionMark {
                            // Angular: the vertex and a point of the first leg
   Point2 p3;               // Angular: a point of the second leg
   Point2 line_at;          // a point of the dimension line (Angular: of its arc)
+  bool diameter = false;   // Radius: states the diameter (a leader to the circle)
   double angle_deg = 0;    // Linear: direction of the dimension line
   double measurement = 0;  // the size stated, in drawing units (degrees for angles)
   std::string text;        // as shown, e.g. "4 × ⌀11"
