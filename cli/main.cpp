@@ -157,7 +157,8 @@ void add_dimensions(const tqd::Plan &plan, const cli::Call &call, tqx::Page &pag
 }
 
 int draw(const std::string &params, std::optional<int> code, const std::vector<std::string> &outs,
-         const std::string &trace_path, std::optional<tqx::Format> format, bool dimensions) {
+         const std::string &trace_path, std::optional<tqx::Format> format, double dpi,
+         bool dimensions) {
   std::vector<std::string> errors;
   const cli::Call call = cli::read_params(params, code, errors);
   const tqd::Plan *plan = nullptr;
@@ -176,6 +177,7 @@ int draw(const std::string &params, std::optional<int> code, const std::vector<s
   const int status = run_call(call, !trace_path.empty(), any_to_standard_output(outs, trace_path));
   if (standard_output_failed(errors)) return usage_error(errors);
   tqx::Page page = tqx::drawing_page(tqk::drawing());
+  page.png_dpi = dpi;
   if (!outs.empty() && unwritable(page)) return kUnwritableDrawing;
   std::vector<std::pair<std::string, std::string>> files;
   if (!trace_path.empty()) files.emplace_back(trace_path, tqk::trace_text());
@@ -185,7 +187,7 @@ int draw(const std::string &params, std::optional<int> code, const std::vector<s
 }
 
 int sheet(const std::string &params, const std::vector<std::string> &outs,
-          std::optional<tqx::Format> format, bool dimensions) {
+          std::optional<tqx::Format> format, double dpi, bool dimensions) {
   std::vector<std::string> errors;
   cli::Call call = cli::read_params(params, std::nullopt, errors);
   if (call.entry && call.entry->kind == cli::EntryKind::inputs)
@@ -215,7 +217,8 @@ int sheet(const std::string &params, const std::vector<std::string> &outs,
           view_dimensions(*plan, call, tqx::make_picture(views.back().drawing));
   }
   if (standard_output_failed(errors)) return usage_error(errors);
-  const tqx::Page page = tqx::sheet_page(views);
+  tqx::Page page = tqx::sheet_page(views);
+  page.png_dpi = dpi;
   if (unwritable(page)) return kUnwritableDrawing;
   std::vector<std::pair<std::string, std::string>> files;
   render_outputs(page, outs, format, files, errors);
@@ -268,7 +271,9 @@ int run(int argc, char **argv) {
   draw_cmd->add_option("--trace", trace_path,
                        "write the trace of every kernel call to this file (- for standard output)");
   std::string format_name;
-  const auto add_format = [&format_name](CLI::App *cmd) {
+  double dpi = tqx::kDefaultDpi;
+  const auto add_format = [&format_name, &dpi](CLI::App *cmd) {
+    cli::add_dpi_option(cmd, &dpi);
     cmd->add_option("--format", format_name,
                     "format of an output whose name has no extension that tells it (standard "
                     "output, a device, a FIFO)")
@@ -314,8 +319,8 @@ int run(int argc, char **argv) {
   }
   const std::optional<tqx::Format> format =
       format_name.empty() ? std::nullopt : tqx::format_for_path("x." + format_name);
-  if (*draw_cmd) return draw(params, code, outs, trace_path, format, dimensions);
-  if (*sheet_cmd) return sheet(sheet_params, sheet_outs, format, sheet_dimensions);
+  if (*draw_cmd) return draw(params, code, outs, trace_path, format, dpi, dimensions);
+  if (*sheet_cmd) return sheet(sheet_params, sheet_outs, format, dpi, sheet_dimensions);
   if (*catalog_cmd) return cli::run_catalog(catalog_options);
   return 2;
 }
