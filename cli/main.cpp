@@ -21,6 +21,7 @@
 #include "cli/entries.h"
 #include "cli/output.h"
 #include "cli/params.h"
+#include "cli/serve.h"
 #include "dimensions/dims.h"
 #include "export/export.h"
 #include "export/extents.h"
@@ -310,6 +311,9 @@ int run(int argc, char **argv) {
   cli::CatalogOptions catalog_options;
   CLI::App *catalog_cmd = cli::add_catalog_command(app, &catalog_options);
 
+  cli::ServeOptions serve_options;
+  CLI::App *serve_cmd = cli::add_serve_command(app, &serve_options);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError &e) {
@@ -322,6 +326,7 @@ int run(int argc, char **argv) {
   if (*draw_cmd) return draw(params, code, outs, trace_path, format, dpi, dimensions);
   if (*sheet_cmd) return sheet(sheet_params, sheet_outs, format, dpi, sheet_dimensions);
   if (*catalog_cmd) return cli::run_catalog(catalog_options);
+  if (*serve_cmd) return cli::run_serve(serve_options);
   return 2;
 }
 
