@@ -256,9 +256,11 @@ CLI::App *add_sheet_command(CLI::App &app, SheetCommandOptions *o) {
                   "size, the sheet in a paper-space layout); may be given several times")
       ->required()
       ->allow_extra_args(false);  // one file each time: what follows is the next argument
-  cmd->add_option("--paper", o->paper,
-                  "A4, A3, A2, A1 or A0 (default: the smallest that holds the views at 1:1, "
-                  "or at the largest reduction that fits A0)");
+  cmd->add_option(
+      "--paper", o->paper,
+      "A4, A3, A2, A1 or A0 (default: the smallest of A4 ... A2 that holds the views at "
+      "1:1, else at the largest reduction that fits; A1 and A0 only for views A2 does "
+      "not hold at 1:1000)");
   cmd->add_option("--scale", o->scale,
                   "1:N or N:1 (default: the largest standard scale at which the views fit)");
   cmd->add_option("--projection", o->projection, "first (default) or third angle")
