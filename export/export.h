@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kernel/kernel.h"
+#include "export/drawing.h"
 
 namespace tqx {
 
