@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "cli/params.h"
+#include "entry/registry.h"
 
 namespace cli {
 
 // The variant codes of the six views of a selector or BRF005.
-inline constexpr int kViewCodes[6] = {21, 31, 41, 51, 61, 71};
+using tq::kViewCodes;
 
 struct View {
   std::string file;  // the parameter file

@@ -74,93 +74,52 @@ int exported(const char (&name)[7], Placement placement, int (*generator)(const 
   return 0;
 }
 
-int stepped_shaft(const char (&name)[7], int number, const double *w,
+// The wrapper's number (7602 ...) from its set name ("TQ7602").
+constexpr int wrapper_number(const char (&name)[7]) {
+  return (name[2] - '0') * 1000 + (name[3] - '0') * 100 + (name[4] - '0') * 10 + (name[5] - '0');
+}
+
+int stepped_shaft(const char (&name)[7], Placement placement, const double *w,
                   int (*generator)(const double *), void (*addition)(const double *)) {
   double g[116] = {};
-  generator_inputs(number, w, g);
-  bracket(name, Placement::none, [&] {
+  generator_inputs(wrapper_number(name), w, g);
+  bracket(name, placement, [&] {
     generator(g);
     if (addition) addition(g);
   });
   return 0;
 }
 
-int turned_part(const char (&name)[7], int number, const double *w, Placement placement,
-                int (*generator)(const double *)) {
+int turned_part(const char (&name)[7], Placement placement, const double *w,
+                int (*generator)(const double *), void (*addition)(const double *)) {
   double g[12] = {};
-  generator_inputs(number, w, g);
-  bracket(name, placement, [&] { generator(g); });
+  generator_inputs(wrapper_number(name), w, g);
+  bracket(name, placement, [&] {
+    generator(g);
+    if (addition) addition(g);
+  });
   return 0;
 }
 
 }  // namespace
 
-int tq7602(const double *w) { return stepped_shaft("TQ7602", 7602, w, tq2602, tq7602_addition); }
-int tq7603(const double *w) { return stepped_shaft("TQ7603", 7603, w, tq2603, nullptr); }
-int tq7604(const double *w) { return stepped_shaft("TQ7604", 7604, w, tq2604, nullptr); }
-int tq7605(const double *w) { return stepped_shaft("TQ7605", 7605, w, tq2605, nullptr); }
-int tq7606(const double *w) { return stepped_shaft("TQ7606", 7606, w, tq2606, nullptr); }
-int tq7607(const double *w) { return stepped_shaft("TQ7607", 7607, w, tq2607, tq7607_addition); }
-
-int tq7612(const double *w) { return stepped_shaft("TQ7612", 7612, w, tq2612, tq7612_addition); }
-int tq7613(const double *w) { return stepped_shaft("TQ7613", 7613, w, tq2613, nullptr); }
-int tq7614(const double *w) { return stepped_shaft("TQ7614", 7614, w, tq2614, nullptr); }
-int tq7615(const double *w) { return stepped_shaft("TQ7615", 7615, w, tq2615, nullptr); }
-int tq7616(const double *w) { return stepped_shaft("TQ7616", 7616, w, tq2616, nullptr); }
-int tq7617(const double *w) { return stepped_shaft("TQ7617", 7617, w, tq2617, tq7617_addition); }
-
-int tq7628(const double *w) { return turned_part("TQ7628", 7628, w, Placement::zeros, tq2628); }
-int tq7629(const double *w) { return turned_part("TQ7629", 7629, w, Placement::zeros, tq2628); }
-int tq7630(const double *w) { return turned_part("TQ7630", 7630, w, Placement::none, tq2629); }
-int tq7631(const double *w) { return turned_part("TQ7631", 7631, w, Placement::none, tq2629); }
-int tq7632(const double *w) { return turned_part("TQ7632", 7632, w, Placement::zeros, tq2628); }
-int tq7633(const double *w) {
-  return turned_part("TQ7633", 7633, w, Placement::zeros_turn, tq2628);
-}
-int tq7634(const double *w) { return turned_part("TQ7634", 7634, w, Placement::zeros, tq2634); }
-int tq7635(const double *w) { return turned_part("TQ7635", 7635, w, Placement::zeros, tq2634); }
-int tq7636(const double *w) { return turned_part("TQ7636", 7636, w, Placement::none, tq2635); }
-int tq7637(const double *w) { return turned_part("TQ7637", 7637, w, Placement::none, tq2635); }
-int tq7638(const double *w) { return turned_part("TQ7638", 7638, w, Placement::zeros, tq2634); }
-int tq7639(const double *w) {
-  return turned_part("TQ7639", 7639, w, Placement::zeros_turn, tq2634);
-}
+// The internal wrappers of the table in include/tqparts_entries.h.
+#define TQ_INTERNAL_WRAPPER(name, shape, placement, generator, addition, set) \
+  int name(const double *w) { return shape(set, Placement::placement, w, generator, addition); }
+#include "include/tqparts_entries.h"
 
 }  // namespace tq
 
 // Exported wrappers and generators: the host's references become a 1-based
 // array of values for the drawing code.
-#define TQ_EXPORT_WRAPPER(N, wrapper, name, placement, generator)           \
-  extern "C" TQ_API int wrapper(TQ_PARAMS_##N(d)) {                         \
-    const double in[N + 1] = {0, TQ_VALUES_##N(d)};                         \
-    return tq::exported(name, tq::Placement::placement, tq::generator, in); \
-  }                                                                         \
-  extern "C" TQ_API int generator##_(TQ_PARAMS_##N(d)) {                    \
-    const double in[N + 1] = {0, TQ_VALUES_##N(d)};                         \
-    return tq::generator(in);                                               \
+#define TQ_WRAPPER(name, inputs, placement, generator, set)                \
+  extern "C" TQ_API int name(TQ_PARAMS_##inputs(d)) {                      \
+    const double in[inputs + 1] = {0, TQ_VALUES_##inputs(d)};              \
+    return tq::exported(set, tq::Placement::placement, tq::generator, in); \
   }
-
-TQ_EXPORT_WRAPPER(91, tq7672_, "TQ7672", zeros, tq2810)
-TQ_EXPORT_WRAPPER(91, tq7673_, "TQ7673", zeros, tq2811)
-TQ_EXPORT_WRAPPER(91, tq7674_, "TQ7674", zeros, tq2812)
-TQ_EXPORT_WRAPPER(91, tq7675_, "TQ7675", zeros, tq2813)
-TQ_EXPORT_WRAPPER(91, tq7676_, "TQ7676", zeros, tq2814)
-TQ_EXPORT_WRAPPER(91, tq7677_, "TQ7677", zeros, tq2815)
-TQ_EXPORT_WRAPPER(57, tq7682_, "TQ7682", zeros, tq2820)
-TQ_EXPORT_WRAPPER(57, tq7683_, "TQ7683", zeros, tq2821)
-TQ_EXPORT_WRAPPER(57, tq7684_, "TQ7684", zeros, tq2822)
-TQ_EXPORT_WRAPPER(57, tq7685_, "TQ7685", zeros, tq2823)
-TQ_EXPORT_WRAPPER(57, tq7686_, "TQ7686", zeros, tq2824)
-TQ_EXPORT_WRAPPER(57, tq7687_, "TQ7687", zeros, tq2825)
-TQ_EXPORT_WRAPPER(91, tq7722_, "TQ7722", zeros, tq2832)
-TQ_EXPORT_WRAPPER(91, tq7723_, "TQ7723", zeros, tq2833)
-TQ_EXPORT_WRAPPER(91, tq7724_, "TQ7724", zeros, tq2834)
-TQ_EXPORT_WRAPPER(91, tq7725_, "TQ7725", zeros, tq2835)
-TQ_EXPORT_WRAPPER(91, tq7726_, "TQ7726", zeros, tq2836)
-TQ_EXPORT_WRAPPER(91, tq7727_, "TQ7727", turned, tq2837)
-TQ_EXPORT_WRAPPER(71, tq7732_, "TQ7732", zeros, tq2842)
-TQ_EXPORT_WRAPPER(71, tq7733_, "TQ7733", zeros, tq2843)
-TQ_EXPORT_WRAPPER(71, tq7734_, "TQ7734", zeros, tq2844)
-TQ_EXPORT_WRAPPER(71, tq7735_, "TQ7735", zeros, tq2845)
-TQ_EXPORT_WRAPPER(71, tq7736_, "TQ7736", zeros, tq2846)
-TQ_EXPORT_WRAPPER(71, tq7737_, "TQ7737", turned, tq2847)
+#define TQ_GENERATOR(name, inputs, generator, set)            \
+  extern "C" TQ_API int name(TQ_PARAMS_##inputs(d)) {         \
+    const double in[inputs + 1] = {0, TQ_VALUES_##inputs(d)}; \
+    return tq::generator(in);                                 \
+  }
+#include "include/tqparts_entries.h"

@@ -5,30 +5,8 @@
 
 namespace tq {
 
-int tq7602(const double *w);
-int tq7603(const double *w);
-int tq7604(const double *w);
-int tq7605(const double *w);
-int tq7606(const double *w);
-int tq7607(const double *w);
-int tq7612(const double *w);
-int tq7613(const double *w);
-int tq7614(const double *w);
-int tq7615(const double *w);
-int tq7616(const double *w);
-int tq7617(const double *w);
-int tq7628(const double *w);
-int tq7629(const double *w);
-int tq7630(const double *w);
-int tq7631(const double *w);
-int tq7632(const double *w);
-int tq7633(const double *w);
-int tq7634(const double *w);
-int tq7635(const double *w);
-int tq7636(const double *w);
-int tq7637(const double *w);
-int tq7638(const double *w);
-int tq7639(const double *w);
+#define TQ_INTERNAL_WRAPPER(name, ...) int name(const double *w);
+#include "include/tqparts_entries.h"
 
 }  // namespace tq
 

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+
+#include "entry/registry.h"
 
 namespace {
 
@@ -21,9 +22,8 @@ std::string run(const std::string &cmd) {
 // The generator library exports exactly the routines hosts call.
 TEST(ExportTable, ExactlyTheHostRoutines) {
   std::set<std::string> want;
-  std::ifstream in(PARTDRAFT_SOURCE_DIR "/tests/exports.txt");
-  for (std::string name; std::getline(in, name);)
-    if (!name.empty()) want.insert(name);
+  for (const auto &row : tq::kSelectorRows) want.insert(std::string(row.name));
+  for (const auto &row : tq::kInputsRows) want.insert(std::string(row.name));
   ASSERT_EQ(want.size(), 58u);
 
   const std::string table = run("nm -D --defined-only " PARTDRAFT_BUILD_DIR "/libtqparts.so 2>&1");

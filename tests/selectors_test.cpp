@@ -40,9 +40,15 @@ struct SelectorRow {
   Entry entry;
 };
 
+// The selectors that forward their range to a wrapper (the ribbed part and
+// BRF005 have tests of their own).
 const SelectorRow kSelectors[] = {
-    {"tq9220_", tq9220_}, {"tq9222_", tq9222_}, {"tq9224_", tq9224_}, {"tq9225_", tq9225_},
-    {"tq9301_", tq9301_}, {"tq9302_", tq9302_}, {"tq9304_", tq9304_}, {"tq9305_", tq9305_},
+#define TQ_SELECTOR(name, kind, ...) TQ_FORWARDING_##kind(name)
+#define TQ_FORWARDING_internal(name) {#name, name},
+#define TQ_FORWARDING_exported(name) {#name, name},
+#define TQ_FORWARDING_ribbed(name)
+#define TQ_FORWARDING_turned(name)
+#include "include/tqparts_entries.h"
 };
 
 class Selectors : public testing::Test {
