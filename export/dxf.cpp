@@ -59,6 +59,12 @@ int lineweight(LineWeight w) {  // in 1/100 mm
 
 double degrees(double rad) { return rad * 180 / std::numbers::pi; }
 
+std::string lower(std::string s) {
+  for (char &ch : s)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  return s;
+}
+
 // Group-code/value pairs. Each pair goes into the text in one piece.
 class Out {
  public:
@@ -152,10 +158,29 @@ class DxfDocument {
   void insert(Out &o, const std::string &name, Handle owner, double dx, double dy);
   void view_content(Out &o, int view, int set, Handle owner);
   void layout(Out &o, Handle h, const char *name, Handle block, int flag, int order);
+  void mark(Out &o, const Prim &p, const std::string &layer);
+  void viewport(Out &o, int id, Box paper, Point2 centre, double height);
+  Box model_box() const;
+  Handle space() const { return page_.paper ? paper_.record : model_.record; }
+  // On a paper page the views stand in model space at their true size, each
+  // at its place on the page divided by its scale.
+  Point2 model_offset(const PlacedView &v) const {
+    if (!page_.paper || !(v.scale > 0)) return {v.dx, v.dy};
+    return {v.dx / v.scale, v.dy / v.scale};
+  }
 
   const Page &page_;
   Handle next_ = 1;
   bool captions_ = false;
+  // Layers of the mark groups (by name, without letter case) and of the viewports.
+  struct MarkLayer {
+    std::string key;   // the group name as a layer name, in lower case
+    std::string name;  // the layer's name
+    Handle handle;
+  };
+  std::vector<MarkLayer> mark_layers_;
+  Handle layer_viewports_ = 0;
+  const std::string &mark_layer(const std::string &group) const;
 
   // Tables and their records.
   Handle t_vport_ = 0, t_ltype_ = 0, t_layer_ = 0, t_style_ = 0, t_view_ = 0, t_ucs_ = 0,
@@ -221,6 +246,20 @@ std::string DxfDocument::write() {
   layer0_ = next();
   for (Handle &h : layers_) h = next();
   if (captions_) layer_caption_ = next();
+  {
+    UniqueNames taken;
+    for (const LayerDef &l : kLayers) taken.take(l.name);
+    taken.take("0");
+    if (captions_) taken.take(kCaptionLayer);
+    for (const MarkGroup &g : page_.marks) {
+      std::string name = dxf_block_name(g.name);
+      bool known = false;
+      for (const MarkLayer &l : mark_layers_) known = known || l.key == lower(name);
+      // a group's name that is one of the drawing's own layers gets a layer apart
+      if (!known) mark_layers_.push_back({lower(name), taken.take(name), next()});
+    }
+    if (page_.paper) layer_viewports_ = next();
+  }
   style_ = next();
   appid_ = next();
   dimstyle_ = next();
@@ -286,8 +325,24 @@ std::string DxfDocument::write() {
   return head.text + body.text;
 }
 
+// What model space holds: the page, or on a paper page the views at their
+// true size.
+Box DxfDocument::model_box() const {
+  if (!page_.paper) return page_.bounds;
+  Box m;
+  for (const PlacedView &v : page_.views) {
+    const Box &e = v.picture.extents;
+    if (e.empty) continue;
+    const Point2 off = model_offset(v);
+    m.add(Point2{e.x0 + off.x, e.y0 + off.y});
+    m.add(Point2{e.x1 + off.x, e.y1 + off.y});
+  }
+  if (m.empty || m.width() <= 0 || m.height() <= 0) return page_.bounds;
+  return m;
+}
+
 void DxfDocument::header(Out &o) {
-  const Box &b = page_.bounds;
+  const Box b = model_box();
   o.str(0, "SECTION");
   o.str(2, "HEADER");
   o.str(9, "$ACADVER");
@@ -306,6 +361,19 @@ void DxfDocument::header(Out &o) {
   o.str(9, "$LIMMAX");
   o.num(10, b.x1);
   o.num(20, b.y1);
+  if (page_.paper) {
+    const Box &p = page_.bounds;
+    o.str(9, "$PEXTMIN");
+    o.point(10, p.x0, p.y0, 0);
+    o.str(9, "$PEXTMAX");
+    o.point(10, p.x1, p.y1, 0);
+    o.str(9, "$PLIMMIN");
+    o.num(10, p.x0);
+    o.num(20, p.y0);
+    o.str(9, "$PLIMMAX");
+    o.num(10, p.x1);
+    o.num(20, p.y1);
+  }
   o.str(9, "$LTSCALE");
   o.num(40, 1);
   o.str(9, "$CLAYER");
@@ -346,7 +414,7 @@ void DxfDocument::classes(Out &o) {
 }
 
 void DxfDocument::tables(Out &o) {
-  const Box &b = page_.bounds;
+  const Box b = model_box();
   o.str(0, "SECTION");
   o.str(2, "TABLES");
 
@@ -412,7 +480,9 @@ void DxfDocument::tables(Out &o) {
         dash_pattern_mm(LineType::Center));
   o.str(0, "ENDTAB");
 
-  table_head(o, "LAYER", t_layer_, 1 + kLayerCount + (captions_ ? 1 : 0));
+  table_head(o, "LAYER", t_layer_,
+             1 + kLayerCount + (captions_ ? 1 : 0) + static_cast<int>(mark_layers_.size()) +
+                 (page_.paper ? 1 : 0));
   auto layer = [&](Handle h, const char *name, const char *linetype, int weight) {
     record_head(o, "LAYER", h, t_layer_, "AcDbLayerTableRecord");
     o.str(2, name);
@@ -427,6 +497,12 @@ void DxfDocument::tables(Out &o) {
     layer(layers_[i], kLayers[i].name, linetype_name(kLayers[i].pen.type),
           lineweight(kLayers[i].pen.weight));
   if (captions_) layer(layer_caption_, kCaptionLayer, "CONTINUOUS", lineweight(LineWeight::Narrow));
+  for (const MarkLayer &l : mark_layers_)
+    layer(l.handle, l.name.c_str(), "CONTINUOUS", lineweight(LineWeight::Narrow));
+  if (page_.paper) {
+    layer(layer_viewports_, "VIEWPORTS", "CONTINUOUS", lineweight(LineWeight::Narrow));
+    o.integer(290, 0);  // the viewports' borders are not printed
+  }
   o.str(0, "ENDTAB");
 
   table_head(o, "STYLE", t_style_, 1);
@@ -521,6 +597,9 @@ void DxfDocument::prim(Out &o, const Prim &p, Handle owner) {
       o.num(51, degrees(end));
       break;
     }
+    case Prim::Kind::Text:
+    case Prim::Kind::Fill:
+      break;  // marks only (see mark())
     case Prim::Kind::Polyline:
       entity_head(o, "LWPOLYLINE", owner, layer);
       o.str(100, "AcDbPolyline");
@@ -596,12 +675,13 @@ void DxfDocument::entities(Out &o) {
   o.str(2, "ENTITIES");
   for (int v = 0; v < static_cast<int>(page_.views.size()); ++v) {
     const PlacedView &pv = page_.views[v];
+    const Point2 at = model_offset(pv);
     if (view_block_[v] >= 0)
-      insert(o, blocks_[view_block_[v]].name, model_.record, pv.dx, pv.dy);
+      insert(o, blocks_[view_block_[v]].name, model_.record, at.x, at.y);
     else
       view_content(o, v, -1, model_.record);
     if (!pv.caption.empty()) {
-      entity_head(o, "TEXT", model_.record, kCaptionLayer);
+      entity_head(o, "TEXT", space(), kCaptionLayer);
       o.str(100, "AcDbText");
       o.point(10, pv.caption_at.x, pv.caption_at.y);
       o.num(40, pv.caption_height);
@@ -613,11 +693,173 @@ void DxfDocument::entities(Out &o) {
       o.integer(73, 0);
     }
   }
+  if (page_.paper) {
+    // The sheet as a whole first (the layout's own viewport), then one
+    // viewport per view showing the model space around it at its scale.
+    const Box &b = page_.bounds;
+    viewport(o, 1, b, {(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2}, b.height());
+    int id = 2;
+    for (const PlacedView &pv : page_.views) {
+      const Box &e = pv.picture.extents;
+      if (e.empty || !(pv.scale > 0)) continue;
+      const double pad = 2;  // mm on paper around the view
+      Box frame;
+      frame.add(Point2{pv.to_page({e.x0, e.y0}).x - pad, pv.to_page({e.x0, e.y0}).y - pad});
+      frame.add(Point2{pv.to_page({e.x1, e.y1}).x + pad, pv.to_page({e.x1, e.y1}).y + pad});
+      const Point2 off = model_offset(pv);
+      const Point2 centre{(e.x0 + e.x1) / 2 + off.x, (e.y0 + e.y1) / 2 + off.y};
+      viewport(o, id++, frame, centre, frame.height() / pv.scale);
+    }
+  }
+  for (const MarkGroup &g : page_.marks)
+    for (const Prim &p : g.prims) mark(o, p, mark_layer(g.name));
   o.str(0, "ENDSEC");
 }
 
+const std::string &DxfDocument::mark_layer(const std::string &group) const {
+  const std::string key = lower(dxf_block_name(group));
+  for (const MarkLayer &l : mark_layers_)
+    if (l.key == key) return l.name;
+  return mark_layers_.front().name;
+}
+
+// A viewport of the paper-space layout: the rectangle `paper` of the sheet
+// shows the model space around `centre`, `height` model units high.
+void DxfDocument::viewport(Out &o, int id, Box paper, Point2 centre, double height) {
+  o.str(0, "VIEWPORT");
+  o.handle(5, next());
+  o.handle(330, paper_.record);
+  o.str(100, "AcDbEntity");
+  o.integer(67, 1);
+  o.str(8, "VIEWPORTS");
+  o.str(100, "AcDbViewport");
+  o.point(10, (paper.x0 + paper.x1) / 2, (paper.y0 + paper.y1) / 2, 0);
+  o.num(40, paper.width());
+  o.num(41, paper.height());
+  o.integer(68, id);  // stacking order, 1 for the sheet
+  o.integer(69, id);
+  o.num(12, centre.x);
+  o.num(22, centre.y);
+  o.num(13, 0);
+  o.num(23, 0);
+  o.num(14, 10);
+  o.num(24, 10);
+  o.num(15, 10);
+  o.num(25, 10);
+  o.point(16, 0, 0, 1);
+  o.point(17, 0, 0, 0);
+  o.num(42, 50);
+  o.num(43, 0);
+  o.num(44, 0);
+  o.num(45, height);
+  o.num(50, 0);
+  o.num(51, 0);
+  o.integer(72, 1000);
+  o.integer(90, 0);
+  o.str(1, "");
+  o.integer(281, 0);
+  o.integer(71, 1);
+  o.integer(74, 0);
+  o.point(110, 0, 0, 0);
+  o.point(111, 1, 0, 0);
+  o.point(112, 0, 1, 0);
+  o.integer(79, 0);
+  o.num(146, 0);
+  o.integer(170, 0);
+}
+
+// A mark of the page: in paper space on a paper page, else in model space;
+// its own line width as the entity's lineweight.
+void DxfDocument::mark(Out &o, const Prim &p, const std::string &layer) {
+  auto head = [&](const char *type) {
+    o.str(0, type);
+    o.handle(5, next());
+    o.handle(330, space());
+    o.str(100, "AcDbEntity");
+    if (page_.paper) o.integer(67, 1);
+    o.str(8, layer);
+    if (p.kind != Prim::Kind::Text && p.kind != Prim::Kind::Fill) {
+      if (p.pen.type != LineType::Continuous) o.str(6, linetype_name(p.pen.type));
+      o.integer(370, static_cast<long>(std::lround(pen_width_mm(p.pen) * 100)));
+    }
+  };
+  switch (p.kind) {
+    case Prim::Kind::Text:
+      head("TEXT");
+      o.str(100, "AcDbText");
+      o.point(10, p.a.x, p.a.y);
+      o.num(40, p.height);
+      o.str(1, dxf_text(p.text));
+      if (p.rotation != 0) o.num(50, p.rotation);
+      o.str(7, "Standard");
+      o.integer(72, static_cast<int>(p.halign));  // 0 left, 1 centre, 2 right
+      o.point(11, p.a.x, p.a.y);
+      o.str(100, "AcDbText");
+      // 0 baseline, 2 middle, 3 top
+      o.integer(73, p.valign == VAlign::Top ? 3 : p.valign == VAlign::Middle ? 2 : 0);
+      return;
+    case Prim::Kind::Fill: {
+      // Filled triangles and quadrilaterals (SOLID); a polygon of more
+      // corners as a fan of them about its first corner (convex polygons).
+      const std::vector<Point2> &q = p.points;
+      for (std::size_t i = 1; i + 1 < q.size(); i += 2) {
+        head("SOLID");
+        o.str(100, "AcDbTrace");
+        const Point2 &c = i + 2 < q.size() ? q[i + 2] : q[i + 1];
+        o.point(10, q[0].x, q[0].y);
+        o.point(11, q[i].x, q[i].y);
+        o.point(12, c.x, c.y);  // corners 3 and 4 in the order of a Z
+        o.point(13, q[i + 1].x, q[i + 1].y);
+      }
+      return;
+    }
+    case Prim::Kind::Point:
+      head("POINT");
+      o.str(100, "AcDbPoint");
+      o.point(10, p.a.x, p.a.y);
+      return;
+    case Prim::Kind::Line:
+      head("LINE");
+      o.str(100, "AcDbLine");
+      o.point(10, p.a.x, p.a.y);
+      o.point(11, p.b.x, p.b.y);
+      return;
+    case Prim::Kind::Circle:
+      head("CIRCLE");
+      o.str(100, "AcDbCircle");
+      o.point(10, p.c.x, p.c.y);
+      o.num(40, p.r);
+      return;
+    case Prim::Kind::Arc: {
+      head("ARC");
+      o.str(100, "AcDbCircle");
+      o.point(10, p.c.x, p.c.y);
+      o.num(40, p.r);
+      o.str(100, "AcDbArc");
+      double end = p.start + p.sweep;
+      if (end >= 2 * std::numbers::pi) end -= 2 * std::numbers::pi;
+      o.num(50, degrees(p.start));
+      o.num(51, degrees(end));
+      return;
+    }
+    case Prim::Kind::Polyline:
+      head("LWPOLYLINE");
+      o.str(100, "AcDbPolyline");
+      o.integer(90, static_cast<long>(p.points.size()));
+      o.integer(70, 0);
+      for (Point2 q : p.points) {
+        o.num(10, q.x);
+        o.num(20, q.y);
+      }
+      return;
+  }
+}
+
 void DxfDocument::layout(Out &o, Handle h, const char *name, Handle block, int flag, int order) {
-  const Box &b = page_.bounds;
+  // The paper-space layout of a paper page is the sheet, printed at 1:1 on
+  // paper of its size; everything else is the model space.
+  const bool sheet = page_.paper && block == paper_.record;
+  const Box b = sheet ? page_.bounds : model_box();
   o.str(0, "LAYOUT");
   o.handle(5, h);
   o.str(102, "{ACAD_REACTORS");
@@ -629,7 +871,8 @@ void DxfDocument::layout(Out &o, Handle h, const char *name, Handle block, int f
   o.str(2, "none_device");
   o.str(4, "");
   o.str(6, "");
-  for (int c = 40; c <= 49; ++c) o.num(c, 0);
+  for (int c = 40; c <= 49; ++c)
+    o.num(c, !sheet ? 0 : c == 44 ? b.width() : c == 45 ? b.height() : 0);
   o.num(140, 0);
   o.num(141, 0);
   o.num(142, 1);

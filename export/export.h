@@ -66,6 +66,7 @@ enum class LineWeight { Wide, Narrow };              // widths 1 (and others), 2
 struct Pen {
   LineType type = LineType::Continuous;
   LineWeight weight = LineWeight::Wide;
+  double width = 0;  // line width in mm on paper; 0: that of the weight (see pen_width_mm)
   bool operator==(const Pen &) const = default;
 };
 
@@ -78,6 +79,8 @@ Pen pen_of(const tqk::Style &style);
 double line_width_mm(LineWeight weight);
 // Alternating dash and gap lengths; empty for a continuous line.
 const std::vector<double> &dash_pattern_mm(LineType type);
+// The width a pen draws with: its own width when it has one, else that of its weight.
+double pen_width_mm(Pen pen);
 
 struct Point2 {
   double x = 0, y = 0;
@@ -92,9 +95,16 @@ struct Box {
   double height() const { return empty ? 0 : y1 - y0; }
 };
 
+// Where a text stands relative to its anchor point: horizontally its left
+// end, centre or right end; vertically its baseline, the middle or the top of
+// its capital letters.
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Baseline, Middle, Top };
+
 // One drawn element in the drawing plane (x right, y up, drawing units = mm).
+// Text and Fill occur only among a page's marks (below), never in a picture.
 struct Prim {
-  enum class Kind { Line, Arc, Circle, Point, Polyline };
+  enum class Kind { Line, Arc, Circle, Point, Polyline, Text, Fill };
   Kind kind = Kind::Line;
   Pen pen;
   int set = -1;                // index into Picture::sets, -1 at top level
@@ -105,8 +115,24 @@ struct Prim {
   double start = 0;            // Arc: start angle in radians (from +x towards +y)
   double sweep = 0;            // Arc: counter-clockwise sweep in radians, 0 < sweep < 2 pi
   std::vector<Point2> points;  // Polyline: projection of an arc or circle tilted
-                               // out of the drawing plane
+                               // out of the drawing plane; Fill: the corners of a
+                               // polygon filled black (closed by itself, not stroked)
+  // Text: one line of text (UTF-8) standing at a with its capital letters
+  // `height` mm high, turned by `rotation` degrees counter-clockwise about a.
+  std::string text;
+  double height = 0;
+  double rotation = 0;
+  HAlign halign = HAlign::Left;
+  VAlign valign = VAlign::Baseline;
 };
+
+// Makers of the annotation prims.
+Prim line_prim(Point2 a, Point2 b, Pen pen);
+Prim polyline_prim(std::vector<Point2> points, Pen pen);  // open; repeat the first point to close
+Prim circle_prim(Point2 c, double r, Pen pen);
+Prim fill_prim(std::vector<Point2> corners);
+Prim text_prim(std::string text, Point2 at, double height, HAlign h = HAlign::Left,
+               VAlign v = VAlign::Baseline, double rotation = 0);
 
 struct PictureSet {
   std::string name;
@@ -130,19 +156,45 @@ struct Picture {
 // out.
 Picture make_picture(const tqk::Drawing &drawing);
 
-// A picture placed on the page: drawn moved by (dx, dy), with an optional
-// caption (text of height caption_height, centred on caption_at, baseline there).
+// A picture placed on the page: drawn scaled by `scale` about the drawing's
+// origin, then moved by (dx, dy), with an optional caption (text of height
+// caption_height, centred on caption_at, baseline there). Line widths and dash
+// lengths stay those on paper whatever the scale.
 struct PlacedView {
   Picture picture;
   double dx = 0, dy = 0;
+  double scale = 1;  // page mm per drawing mm (0.5 for a view at 1:2)
   std::string caption;
   Point2 caption_at;
   double caption_height = 0;
+
+  // Where a point of the drawing lands on the page, and back.
+  Point2 to_page(Point2 p) const { return {scale * p.x + dx, scale * p.y + dy}; }
+  Point2 to_drawing(Point2 p) const { return {(p.x - dx) / scale, (p.y - dy) / scale}; }
+};
+
+// Marks drawn on the page itself, in page coordinates (mm on paper): a frame,
+// a title block, view labels, dimensions. Each group is an SVG group and a
+// DXF layer of its name (groups of one name share the layer); `view` names
+// the view a group annotates (an index into Page::views), -1 for the sheet.
+// Drawn after the views, in order; on a paper page the DXF writer puts them
+// in the paper-space layout.
+struct MarkGroup {
+  std::string name;
+  int view = -1;
+  std::vector<Prim> prims;
 };
 
 struct Page {
   std::vector<PlacedView> views;
+  std::vector<MarkGroup> marks;
   Box bounds;  // the page in drawing units, margin included; never empty
+  // The page is a sheet of paper of exactly bounds' size (bounds from (0, 0)):
+  // SVG and PDF keep that size, and the DXF writer puts the views at their
+  // true size in model space and shows them at scale through viewports of a
+  // paper-space layout holding the marks.
+  bool paper = false;
+  double png_dpi = 0;  // PNG resolution in dots per inch; 0: the writer's own choice
 };
 
 // A page holding one drawing, fitted to its extents with a margin.

@@ -183,7 +183,11 @@ Box prim_box(const Prim &p) {
       }
       break;
     case Prim::Kind::Polyline:
+    case Prim::Kind::Fill:
       for (Point2 q : p.points) b.add(q);
+      break;
+    case Prim::Kind::Text:
+      b.add(p.a);  // a picture holds no text; its extent is the anchor
       break;
   }
   return b;
@@ -238,6 +242,53 @@ Pen pen_of(const tqk::Style &style) {
 }
 
 double line_width_mm(LineWeight weight) { return weight == LineWeight::Narrow ? 0.25 : 0.5; }
+
+double pen_width_mm(Pen pen) { return pen.width > 0 ? pen.width : line_width_mm(pen.weight); }
+
+Prim line_prim(Point2 a, Point2 b, Pen pen) {
+  Prim p;
+  p.kind = Prim::Kind::Line;
+  p.a = a;
+  p.b = b;
+  p.pen = pen;
+  return p;
+}
+
+Prim polyline_prim(std::vector<Point2> points, Pen pen) {
+  Prim p;
+  p.kind = Prim::Kind::Polyline;
+  p.points = std::move(points);
+  p.pen = pen;
+  return p;
+}
+
+Prim circle_prim(Point2 c, double r, Pen pen) {
+  Prim p;
+  p.kind = Prim::Kind::Circle;
+  p.c = c;
+  p.r = r;
+  p.pen = pen;
+  return p;
+}
+
+Prim fill_prim(std::vector<Point2> corners) {
+  Prim p;
+  p.kind = Prim::Kind::Fill;
+  p.points = std::move(corners);
+  return p;
+}
+
+Prim text_prim(std::string text, Point2 at, double height, HAlign h, VAlign v, double rotation) {
+  Prim p;
+  p.kind = Prim::Kind::Text;
+  p.text = std::move(text);
+  p.a = at;
+  p.height = height;
+  p.halign = h;
+  p.valign = v;
+  p.rotation = rotation;
+  return p;
+}
 
 const std::vector<double> &dash_pattern_mm(LineType type) {
   static const std::vector<double> continuous;

@@ -18,8 +18,88 @@ constexpr double kEmPerCapHeight = 1.4;  // as in the SVG writer
 // would exceed this many pixels.
 constexpr double kPngPixelsPerMm = 10;
 constexpr double kPngMaxSide = 2400;
+// A PNG at a resolution asked for holds at most this many pixels.
+constexpr double kPngMaxPixels = 1.5e8;
 // PDF pages are at most 200 inches on a side; larger pages are scaled down.
 constexpr double kPdfMaxSide = 14400;
+
+// The path of a line, circle, arc or polyline (in the current user space).
+void trace_path(cairo_t *cr, const Prim &p) {
+  switch (p.kind) {
+    case Prim::Kind::Line:
+      cairo_move_to(cr, p.a.x, p.a.y);
+      cairo_line_to(cr, p.b.x, p.b.y);
+      break;
+    case Prim::Kind::Circle:
+      cairo_arc(cr, p.c.x, p.c.y, p.r, 0, 2 * M_PI);
+      cairo_close_path(cr);
+      break;
+    case Prim::Kind::Arc:
+      // Increasing angles run counter-clockwise with y up.
+      cairo_arc(cr, p.c.x, p.c.y, p.r, p.start, p.start + p.sweep);
+      break;
+    case Prim::Kind::Polyline:
+    case Prim::Kind::Fill:
+      for (std::size_t i = 0; i < p.points.size(); ++i)
+        (i ? cairo_line_to : cairo_move_to)(cr, p.points[i].x, p.points[i].y);
+      if (p.kind == Prim::Kind::Fill) cairo_close_path(cr);
+      break;
+    case Prim::Kind::Point:
+    case Prim::Kind::Text:
+      break;
+  }
+}
+
+// The page's marks, in page mm with y up; text set in the sans-serif face
+// with its capitals p.height high.
+void draw_marks(cairo_t *cr, const Page &page, double scale, double min_px) {
+  const Box &b = page.bounds;
+  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  for (const MarkGroup &g : page.marks) {
+    for (const Prim &p : g.prims) {
+      cairo_save(cr);
+      cairo_translate(cr, -b.x0 * scale, b.y1 * scale);
+      cairo_scale(cr, scale, -scale);  // y up, in mm
+      cairo_new_path(cr);
+      switch (p.kind) {
+        case Prim::Kind::Text: {
+          cairo_translate(cr, p.a.x, p.a.y);
+          cairo_rotate(cr, p.rotation * M_PI / 180);
+          cairo_scale(cr, 1, -1);  // text runs y down
+          cairo_set_font_size(cr, p.height * kEmPerCapHeight);
+          cairo_text_extents_t ext;
+          cairo_text_extents(cr, p.text.c_str(), &ext);
+          double x = p.halign == HAlign::Center  ? -ext.x_advance / 2
+                     : p.halign == HAlign::Right ? -ext.x_advance
+                                                 : 0;
+          double y = p.valign == VAlign::Top      ? p.height
+                     : p.valign == VAlign::Middle ? p.height / 2
+                                                  : 0;
+          cairo_move_to(cr, x, y);
+          cairo_show_text(cr, p.text.c_str());
+          break;
+        }
+        case Prim::Kind::Fill:
+          trace_path(cr, p);
+          cairo_fill(cr);
+          break;
+        case Prim::Kind::Point:
+          cairo_arc(cr, p.a.x, p.a.y, std::max(0.25, min_px / scale), 0, 2 * M_PI);
+          cairo_fill(cr);
+          break;
+        default: {
+          cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+          cairo_set_line_width(cr, std::max(pen_width_mm(p.pen), min_px / scale));
+          const std::vector<double> &dashes = dash_pattern_mm(p.pen.type);
+          cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
+          trace_path(cr, p);
+          cairo_stroke(cr);
+        }
+      }
+      cairo_restore(cr);
+    }
+  }
+}
 
 // Draws the page with `scale` device units per mm; device (0, 0) is the
 // page's top-left corner. min_px is the thinnest line in device units.
@@ -36,39 +116,28 @@ void draw_page(cairo_t *cr, const Page &page, double scale, double min_px) {
     cairo_translate(cr, -b.x0 * scale, b.y1 * scale);
     cairo_scale(cr, scale, -scale);  // y up, in mm
     cairo_translate(cr, view.dx, view.dy);
+    const double unit = view.scale > 0 ? 1 / view.scale : 1;  // drawing mm per paper mm
+    if (view.scale > 0) cairo_scale(cr, view.scale, view.scale);
     for (const Prim &p : view.picture.prims) {
+      if (p.kind == Prim::Kind::Text || p.kind == Prim::Kind::Fill) continue;  // marks only
       double width = line_width_mm(p.pen.weight);
       double thinnest = (p.pen.weight == LineWeight::Wide ? 2 : 1) * min_px / scale;
-      cairo_set_line_width(cr, std::max(width, thinnest));
-      const std::vector<double> &dashes = dash_pattern_mm(p.pen.type);
+      cairo_set_line_width(cr, std::max(width, thinnest) * unit);
+      std::vector<double> dashes = dash_pattern_mm(p.pen.type);
+      for (double &d : dashes) d *= unit;
       cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
       cairo_new_path(cr);
-      switch (p.kind) {
-        case Prim::Kind::Point:
-          cairo_arc(cr, p.a.x, p.a.y, std::max(0.25, min_px / scale), 0, 2 * M_PI);
-          cairo_fill(cr);
-          continue;
-        case Prim::Kind::Line:
-          cairo_move_to(cr, p.a.x, p.a.y);
-          cairo_line_to(cr, p.b.x, p.b.y);
-          break;
-        case Prim::Kind::Circle:
-          cairo_arc(cr, p.c.x, p.c.y, p.r, 0, 2 * M_PI);
-          cairo_close_path(cr);
-          break;
-        case Prim::Kind::Arc:
-          // Increasing angles run counter-clockwise with y up.
-          cairo_arc(cr, p.c.x, p.c.y, p.r, p.start, p.start + p.sweep);
-          break;
-        case Prim::Kind::Polyline:
-          for (std::size_t i = 0; i < p.points.size(); ++i)
-            (i ? cairo_line_to : cairo_move_to)(cr, p.points[i].x, p.points[i].y);
-          break;
+      if (p.kind == Prim::Kind::Point) {
+        cairo_arc(cr, p.a.x, p.a.y, std::max(0.25, min_px / scale) * unit, 0, 2 * M_PI);
+        cairo_fill(cr);
+        continue;
       }
+      trace_path(cr, p);
       cairo_stroke(cr);
     }
     cairo_restore(cr);
   }
+  draw_marks(cr, page, scale, min_px);
 
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   for (const PlacedView &view : page.views) {
@@ -99,7 +168,12 @@ class PngWriter : public Writer {
   Format format() const override { return Format::Png; }
   bool render(const Page &page, std::string *out, std::string *error) const override {
     double w = page.bounds.width(), h = page.bounds.height();
-    double scale = std::min(kPngPixelsPerMm, kPngMaxSide / std::max(w, h));
+    double scale = page.png_dpi > 0 ? page.png_dpi / 25.4
+                                    : std::min(kPngPixelsPerMm, kPngMaxSide / std::max(w, h));
+    if (w * scale * h * scale > kPngMaxPixels) {
+      if (error) *error = "the picture would exceed 150 million pixels: choose a lower resolution";
+      return false;
+    }
     int width = std::max(1, static_cast<int>(std::ceil(w * scale)));
     int height = std::max(1, static_cast<int>(std::ceil(h * scale)));
     cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);

@@ -70,10 +70,14 @@ class SvgDocument {
   void style(Pen pen);
   void prim(const Prim &p);
   void set(int view, int s);
+  void text(const Prim &p);
+  void marks();
 
   const Page &page_;
   std::string out_;
   int depth_ = 0;
+  UniqueNames names_;  // ids on the page
+  double unit_ = 1;    // drawing units per mm on paper, in the view being written
   std::vector<SetTree> trees_;
   std::vector<std::vector<std::string>> ids_;  // per view and set
 };
@@ -82,13 +86,13 @@ void SvgDocument::style(Pen pen) {
   out_ += " class=\"";
   out_ += pen_class(pen);
   out_ += '"';
-  attr("stroke-width", line_width_mm(pen.weight));
+  attr("stroke-width", pen_width_mm(pen) * unit_);
   const std::vector<double> &dashes = dash_pattern_mm(pen.type);
   if (!dashes.empty()) {
     out_ += " stroke-dasharray=\"";
     for (std::size_t i = 0; i < dashes.size(); ++i) {
       if (i) out_ += ' ';
-      num(dashes[i]);
+      num(dashes[i] * unit_);
     }
     out_ += '"';
   }
@@ -102,7 +106,7 @@ void SvgDocument::prim(const Prim &p) {
       out_ += "<circle";
       attr("cx", p.a.x);
       attr("cy", p.a.y);
-      attr("r", line_width_mm(LineWeight::Wide) / 2);
+      attr("r", line_width_mm(LineWeight::Wide) / 2 * unit_);
       out_ += " class=\"";
       out_ += pen_class(p.pen);
       out_ += " point\" fill=\"#000\" stroke=\"none\"/>\n";
@@ -144,6 +148,19 @@ void SvgDocument::prim(const Prim &p) {
       out_ += '"';
       break;
     }
+    case Prim::Kind::Text:
+      text(p);
+      return;
+    case Prim::Kind::Fill:
+      out_ += "<polygon points=\"";
+      for (std::size_t i = 0; i < p.points.size(); ++i) {
+        if (i) out_ += ' ';
+        num(p.points[i].x);
+        out_ += ',';
+        num(p.points[i].y);
+      }
+      out_ += "\" fill=\"#000\" stroke=\"none\"/>\n";
+      return;
     case Prim::Kind::Polyline:
       out_ += "<polyline points=\"";
       for (std::size_t i = 0; i < p.points.size(); ++i) {
@@ -157,6 +174,57 @@ void SvgDocument::prim(const Prim &p) {
   }
   style(p.pen);
   out_ += "/>\n";
+}
+
+// A text inside the flipped group: turned back upright at its anchor, its
+// baseline moved down from the anchor by what its vertical alignment asks.
+void SvgDocument::text(const Prim &p) {
+  out_ += "<text transform=\"translate(";
+  num(p.a.x);
+  out_ += ',';
+  num(p.a.y);
+  out_ += ") scale(1,-1)";
+  if (p.rotation != 0) {
+    out_ += " rotate(";
+    num(-p.rotation);
+    out_ += ')';
+  }
+  out_ += '"';
+  attr("x", 0);
+  attr("y", p.valign == VAlign::Top ? p.height : p.valign == VAlign::Middle ? p.height / 2 : 0);
+  attr("font-size", p.height * kEmPerCapHeight);
+  out_ += p.halign == HAlign::Center  ? " text-anchor=\"middle\""
+          : p.halign == HAlign::Right ? " text-anchor=\"end\""
+                                      : "";
+  out_ += " font-family=\"sans-serif\" fill=\"#000\" stroke=\"none\">";
+  out_ += xml_escape(p.text);
+  out_ += "</text>\n";
+}
+
+void SvgDocument::marks() {
+  if (page_.marks.empty()) return;
+  UniqueNames &names = names_;
+  indent();
+  out_ +=
+      "<g id=\"marks\" transform=\"scale(1,-1)\" fill=\"none\" stroke=\"#000\" "
+      "stroke-linecap=\"butt\" stroke-linejoin=\"miter\">\n";
+  ++depth_;
+  unit_ = 1;
+  for (const MarkGroup &g : page_.marks) {
+    indent();
+    out_ += "<g id=\"" + names.take("marks-" + xml_id(g.name)) + "\" class=\"marks\" data-name=\"" +
+            xml_escape(g.name) + "\"";
+    if (g.view >= 0) out_ += " data-view=\"" + std::to_string(g.view + 1) + "\"";
+    out_ += ">\n";
+    ++depth_;
+    for (const Prim &p : g.prims) prim(p);
+    --depth_;
+    indent();
+    out_ += "</g>\n";
+  }
+  --depth_;
+  indent();
+  out_ += "</g>\n";
 }
 
 void SvgDocument::set(int view, int s) {
@@ -176,14 +244,15 @@ void SvgDocument::set(int view, int s) {
 std::string SvgDocument::write() {
   const Box &b = page_.bounds;
   const int nviews = static_cast<int>(page_.views.size());
-  UniqueNames names;
+  UniqueNames &names = names_;
   names.take("drawing");
   names.take("captions");
+  names.take("marks");
   std::vector<std::string> view_ids(nviews);
   bool wrapped = nviews > 1;
   for (int v = 0; v < nviews; ++v) {
     const PlacedView &pv = page_.views[v];
-    wrapped = wrapped || pv.dx != 0 || pv.dy != 0 || !pv.caption.empty();
+    wrapped = wrapped || pv.dx != 0 || pv.dy != 0 || pv.scale != 1 || !pv.caption.empty();
     view_ids[v] = names.take("view-" + std::to_string(v + 1));
   }
   trees_.resize(nviews);
@@ -223,9 +292,16 @@ std::string SvgDocument::write() {
       num(pv.dx);
       out_ += ',';
       num(pv.dy);
-      out_ += ")\">\n";
+      out_ += ')';
+      if (pv.scale != 1) {
+        out_ += " scale(";
+        num(pv.scale);
+        out_ += ')';
+      }
+      out_ += "\">\n";
       ++depth_;
     }
+    unit_ = pv.scale > 0 ? 1 / pv.scale : 1;
     for (int i : trees_[v].top_prims) prim(pv.picture.prims[i]);
     for (int s : trees_[v].roots) set(v, s);
     if (wrapped) {
@@ -237,6 +313,7 @@ std::string SvgDocument::write() {
   --depth_;
   indent();
   out_ += "</g>\n";
+  marks();
 
   bool captions = false;
   for (const PlacedView &pv : page_.views) captions = captions || !pv.caption.empty();
