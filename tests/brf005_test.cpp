@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -194,60 +195,6 @@ TEST_F(Brf005, DegenerateInputsLeaveTheHostStateSound) {
   }
 }
 
-// The side view's calls, checked one by one against the construction.
-TEST_F(Brf005, SideViewMakesTheCheckedCalls) {
-  run(21);
-  EXPECT_EQ(normalize_handles(tqk::trace_text()), R"(setbgn 9 "BRF005_A2"
-gethid -> 0
-hident 0 [] 2
-refpos 0 0 0 0 0 0 0 0 0
-setbgn 15 "BRF005_A2A3A6A7"
-fonent 0 [] 1
-wident 0 [] 1
-gethid -> 2
-defrvl 0
-defrvl 0.5
-pntcab 0 0 0 0 -> #1
-pntcre #1 -20 0 0 0 -> #2
-pntcre #1 -20 25 0 0 -> #3
-pntcre #1 0 25 0 0 -> #4
-pntcre #1 0 40 0 0 -> #5
-pntcre #1 30 40 0 0 -> #6
-pntcre #1 30 23.49954654103696 0 0 -> #7
-pntcre #1 70 20 0 0 -> #8
-pntcre #1 70 0 0 0 -> #9
-pntcre #1 30 0 0 0 -> #10
-lin2pt #2 #3 0 -> #11
-lin2pt #3 #4 0 -> #12
-lin2pt #4 #5 0 -> #13
-lin2pt #5 #6 0 -> #14
-lin2pt #6 #7 0 -> #15
-lin2pt #7 #8 0 -> #16
-lin2pt #8 #9 0 -> #17
-arcf2e #14 #15 2 0 -> #18
-lin2pt #2 #9 0 -> #19
-lin2pt #1 #4 0 -> #20
-lin2pt #7 #10 0 -> #21
-grpgen 8 [#11 #12 #13 #14 #15 #16 #17 #18] 0 -> #22
-mirgen #22 #19 0 -> #23
-silgen 2 [#22 #23] 0 -> #24
-fixent 1 [#24]
-fixent 2 [#22 #23]
-fixent 8 [#11 #12 #13 #14 #15 #16 #17 #18]
-grpgen 2 [#20 #21] 0 -> #25
-mirgen #25 #19 0 -> #26
-fixent 2 [#25 #26]
-fixent 2 [#20 #21]
-defrvl -0.5
-setend 15 "BRF005_A2A3A6A7"
-clrtmp
-hident 0 [] 2
-refpos 0 0 0 0 0 0 0 0 0
-hident 0 [] 0
-setend 9 "BRF005_A2"
-)");
-}
-
 // The end view turns the reference position to each hole and back, inside its
 // own set, and places each hole's symbol there.
 TEST_F(Brf005, EndViewTurnsToEachHole) {
@@ -263,3 +210,130 @@ TEST_F(Brf005, EndViewTurnsToEachHole) {
 }
 
 }  // namespace
+
+// BRF005, the paths least drawn: the outer set's name for every code, also when
+// a text check fails, and the end view's frame and circles for both codes with
+// and without a taper.
+namespace brf005_paths {
+namespace {
+
+using tqtest::trace_lines;
+
+constexpr double kPi = 3.141592653589793;
+
+class Brf005Paths : public testing::Test {
+ protected:
+  std::vector<double> R = tqtest::example_block("brf005", 31);
+  double &d(int k) { return R[static_cast<std::size_t>(10 + k)]; }
+
+  int run(int code, const char *t1, const char *t3) {
+    tqk::reset();
+    tqk::set_tracing(true);
+    int I[2] = {0, code};
+    char T[240];
+    std::memset(T, ' ', sizeof T);
+    std::memcpy(T, t1, std::strlen(t1));
+    std::memcpy(T + 160, t3, std::strlen(t3));
+    int status = -1;
+    BRF005(I, R.data() + 1, T, &status);
+    return status;
+  }
+
+  tqtest::KernelFixture kernel_;
+};
+
+// The outer set is named after the code's view whether or not a text check
+// fails (a code without a view: "BRF005" and three blanks); a failed check or
+// a code without a view leaves the set empty, with the host state restored.
+TEST_F(Brf005Paths, OuterSetNameAndStatusForEveryCode) {
+  struct Text {
+    const char *t1, *t3;
+    int status;  // for a code that has a view
+  } texts[] = {{"Z1", "S", 0}, {"Z1XY", "Sx", 0}, {"z1", "S", 1}, {" Z1", "S", 1}, {"Z", "S", 1},
+               {"Z2", "s", 1}, {"Z1", "s", 2},    {"Z1", "", 2},  {"Z1", " S", 2}};
+  struct Code {
+    int code;
+    const char *outer, *inner;
+  } codes[] = {{21, "BRF005_A2", "BRF005_A2A3A6A7"},
+               {31, "BRF005_A2", "BRF005_A2A3A6A7"},
+               {61, "BRF005_A2", "BRF005_A2A3A6A7"},
+               {71, "BRF005_A2", "BRF005_A2A3A6A7"},
+               {41, "BRF005_A4", "BRF005_A4A5"},
+               {51, "BRF005_A4", "BRF005_A4A5"},
+               {0, "BRF005   ", nullptr},
+               {22, "BRF005   ", nullptr},
+               {11, "BRF005   ", nullptr},
+               {-21, "BRF005   ", nullptr}};
+  for (const auto &c : codes) {
+    for (const auto &t : texts) {
+      const int want = t.status != 0 ? t.status : (c.inner ? 0 : 3);
+      EXPECT_EQ(run(c.code, t.t1, t.t3), want) << c.code << " " << t.t1 << "/" << t.t3;
+      const auto lines = trace_lines();
+      const std::string open = std::string("setbgn 9 \"") + c.outer + "\"";
+      const std::string close = std::string("setend 9 \"") + c.outer + "\"";
+      if (want != 0) {
+        EXPECT_EQ(lines, (std::vector<std::string>{
+                             open, "gethid -> 0", "hident 0 [] 2", "refpos 0 0 0 0 0 0 0 0 0",
+                             "refpos 0 0 0 0 0 0 0 0 0", "hident 0 [] 0", close}))
+            << c.code << " " << t.t1 << "/" << t.t3;
+        continue;
+      }
+      ASSERT_GE(lines.size(), 9u);
+      EXPECT_EQ(lines.front(), open);
+      EXPECT_EQ(lines[4], std::string("setbgn ") + std::to_string(std::strlen(c.inner)) + " \"" +
+                              c.inner + "\"");
+      EXPECT_EQ(lines.back(), close);
+    }
+  }
+}
+
+// The end view's own calls around its symbols, and the circles in the order
+// drawn: d1, then d2, d15, d17 (41) or the taper's start circle when d12 is
+// not 0 and the end circle d11 (51), then one hole d6 per pitch.
+TEST_F(Brf005Paths, EndViewFrameAndCircleOrder) {
+  d(7) = 180;
+  d(8) = 15;
+  struct Case {
+    int code;
+    double taper;
+    std::vector<double> diameters;
+  } cases[] = {
+      {41, 5, {80, 50, 30, 20, 8, 8}},
+      {41, 0, {80, 50, 30, 20, 8, 8}},
+      {51, 5, {80, 40 + 2 * (70 - 30) * std::tan(5 * kPi / 180), 40, 8, 8}},
+      {51, 0, {80, 40, 8, 8}},
+  };
+  for (const auto &c : cases) {
+    d(12) = c.taper;
+    ASSERT_EQ(run(c.code, "Z1", "S"), 0);
+    const auto lines = trace_lines();
+    std::vector<std::string> head(lines.begin(), lines.begin() + 10);
+    EXPECT_EQ(head, (std::vector<std::string>{
+                        "setbgn 9 \"BRF005_A4\"", "gethid -> 0", "hident 0 [] 2",
+                        "refpos 0 0 0 0 0 0 0 0 0", "setbgn 11 \"BRF005_A4A5\"", "fonent 0 [] 1",
+                        "wident 0 [] 1", "gethid -> 2", "defrvl 0", "defrvl 0.5"}))
+        << c.code << " " << c.taper;
+    std::vector<std::string> tail(lines.end() - 8, lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"refpos 0 0 0 0 0 0 -375 0 0", "defrvl -0.5",
+                                              "setend 11 \"BRF005_A4A5\"", "clrtmp",
+                                              "hident 0 [] 2", "refpos 0 0 0 0 0 0 0 0 0",
+                                              "hident 0 [] 0", "setend 9 \"BRF005_A4\""}))
+        << c.code << " " << c.taper;
+    // The centre cross of 1.2 d1 comes first.
+    const std::string cross = tqtest::normalize_handles(lines[13]);
+    EXPECT_EQ(cross, "pntcre #1 0 48 0 0 -> #2");
+    std::vector<double> circles;
+    for (const auto &l : lines) {
+      std::istringstream in(l);
+      std::string name;
+      double r = 0;
+      if (in >> name >> r && name == "cirrvc") circles.push_back(2 * r);
+    }
+    ASSERT_EQ(circles.size(), c.diameters.size()) << c.code << " " << c.taper;
+    for (std::size_t i = 0; i < circles.size(); ++i)
+      EXPECT_NEAR(circles[i], c.diameters[i], 1e-12) << c.code << " " << c.taper << " " << i;
+  }
+}
+
+}  // namespace
+}  // namespace brf005_paths

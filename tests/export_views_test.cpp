@@ -8,8 +8,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "include/tqparts.h"
+#include "entry/registry.h"
 #include "export/export.h"
+#include "include/tqparts.h"
 #include "kernel/kernel.h"
 #include "support/export_tools.h"
 
@@ -23,9 +24,8 @@ using tqtest::shell_quoted;
 using Entry = int (*)(const int *, const double *, const char *, int *);
 
 const std::map<std::string, Entry> kEntries = {
-    {"tq9220_", tq9220_}, {"tq9222_", tq9222_}, {"tq9224_", tq9224_}, {"tq9225_", tq9225_},
-    {"tq9227_", tq9227_}, {"tq9301_", tq9301_}, {"tq9302_", tq9302_}, {"tq9304_", tq9304_},
-    {"tq9305_", tq9305_}, {"BRF005", BRF005},
+#define TQ_SELECTOR(name, ...) {#name, name},
+#include "include/tqparts_entries.h"
 };
 
 struct Example {
@@ -111,25 +111,42 @@ int python_check(const std::string &script, const std::string &file, const std::
                      out);
 }
 
-TEST(ExportViews, EveryViewOfEveryExampleExportsAndReadsBack) {
-  std::vector<Example> all = examples();
-  if (all.empty()) GTEST_SKIP() << "no example parameter files for a selector or BRF005";
-  bool ezdxf = tqtest::have_ezdxf(), rsvg = tqtest::have_program("rsvg-convert");
+// One case per view of every example, so that they run in parallel.
+struct ViewCase {
+  std::string example;
+  int code;
+};
+
+std::vector<ViewCase> view_cases() {
+  std::vector<ViewCase> out;
+  for (const Example &ex : examples())
+    for (int code : tq::kViewCodes) out.push_back({ex.name, code});
+  return out;
+}
+
+class ExportViews : public testing::TestWithParam<ViewCase> {};
+
+TEST_P(ExportViews, ExportsAndReadsBack) {
+  const ViewCase &view = GetParam();
+  Example ex;
+  for (Example &e : examples())
+    if (e.name == view.example) ex = std::move(e);
+  ASSERT_NE(ex.entry, nullptr) << view.example;
+  const bool ezdxf = tqtest::have_ezdxf(), rsvg = tqtest::have_program("rsvg-convert");
   if (!ezdxf) std::printf("ezdxf for /usr/bin/python3 not installed: DXF and SVG not read back\n");
   if (!rsvg) std::printf("rsvg-convert not installed: SVG not rendered\n");
   ScratchDir dir;
-  int views = 0;
-  for (Example &ex : all) {
-    for (int code : {21, 31, 41, 51, 61, 71}) {
+  const int code = view.code;
+  {
+    {
       SCOPED_TRACE(ex.name + " code " + std::to_string(code));
       tqk::reset();
       int I[2] = {0, code};
       int status = -1;
       ex.entry(I, ex.R.data(), ex.T, &status);
-      if (status != 0) continue;  // not a view of this part
+      ASSERT_EQ(status, 0);
       tqk::Drawing d = tqk::drawing();
-      if (d.entities.empty()) continue;
-      ++views;
+      ASSERT_FALSE(d.entities.empty());
       std::string base = dir / (ex.name + "-" + std::to_string(code));
       std::string error;
       for (const char *ext : {".dxf", ".svg", ".png", ".pdf"})
@@ -178,8 +195,15 @@ TEST(ExportViews, EveryViewOfEveryExampleExportsAndReadsBack) {
       EXPECT_EQ(tqtest::read_file(base + ".pdf").rfind("%PDF-", 0), 0u);
     }
   }
-  EXPECT_GT(views, 0);
-  std::printf("%d views exported and read back\n", views);
 }
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExportViews, testing::ValuesIn(view_cases()),
+                         [](const testing::TestParamInfo<ViewCase> &info) {
+                           std::string n =
+                               info.param.example + "_" + std::to_string(info.param.code);
+                           for (char &ch : n)
+                             if (ch == '-') ch = '_';
+                           return n;
+                         });
 
 }  // namespace

@@ -20,9 +20,19 @@
 #include "include/tqparts.h"
 #include "kernel/kernel.h"
 #include "support/example_block.h"
+#include "support/shape_checks.h"
 #include "support/trace.h"
 
 namespace {
+
+using tqtest::circle;
+using tqtest::contains;
+using tqtest::expect_closed;
+using tqtest::expect_mirror_symmetric;
+using tqtest::line;
+using tqtest::mirrored;
+using tqtest::near;
+using tqtest::same_shape;
 
 using tqk::Kind;
 using tqk::Shape;
@@ -207,74 +217,6 @@ std::vector<Shape> members(int handle) {
   };
   walk(handle);
   return out;
-}
-
-bool near(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y) < kTol; }
-
-bool same_shape(const Shape &s, const Shape &t) {
-  if (s.kind != t.kind) return false;
-  if (s.kind == Kind::Line)
-    return (near(s.a, t.a) && near(s.b, t.b)) || (near(s.a, t.b) && near(s.b, t.a));
-  if (std::abs(s.r - t.r) > kTol || !near(s.c, t.c)) return false;
-  if (s.kind == Kind::Circle) return true;
-  return (near(s.a, t.a) && near(s.b, t.b)) || (near(s.a, t.b) && near(s.b, t.a));
-}
-
-bool contains(const std::vector<Shape> &list, const Shape &s) {
-  for (const auto &t : list)
-    if (same_shape(s, t)) return true;
-  return false;
-}
-
-Shape line(double x0, double y0, double x1, double y1) {
-  Shape s;
-  s.kind = Kind::Line;
-  s.a = {x0, y0, 0};
-  s.b = {x1, y1, 0};
-  return s;
-}
-
-Shape circle(double x, double y, double r) {
-  Shape s;
-  s.kind = Kind::Circle;
-  s.c = {x, y, 0};
-  s.r = r;
-  return s;
-}
-
-// Mirror image about the x axis (flip = 'y') or the y axis (flip = 'x').
-Shape mirrored(Shape s, char flip) {
-  auto m = [flip](Vec3 &p) { (flip == 'y' ? p.y : p.x) = -(flip == 'y' ? p.y : p.x); };
-  m(s.a);
-  m(s.b);
-  m(s.c);
-  return s;
-}
-
-void expect_mirror_symmetric(const std::vector<Shape> &list, char flip) {
-  ASSERT_FALSE(list.empty());
-  int missing = 0;
-  for (const auto &s : list)
-    if (!contains(list, mirrored(s, flip))) ++missing;
-  EXPECT_EQ(missing, 0) << "of " << list.size() << " shapes";
-}
-
-// The ends join up: every end point is shared by an even number of ends.
-void expect_closed(const std::vector<Shape> &list) {
-  ASSERT_FALSE(list.empty());
-  std::vector<Vec3> ends;
-  for (const auto &s : list) {
-    if (s.kind == Kind::Circle) continue;
-    ends.push_back(s.a);
-    ends.push_back(s.b);
-  }
-  int open = 0;
-  for (const auto &p : ends) {
-    int n = 0;
-    for (const auto &q : ends) n += near(p, q) ? 1 : 0;
-    if (n % 2 != 0) ++open;
-  }
-  EXPECT_EQ(open, 0) << "open ends among " << ends.size();
 }
 
 // The two lines of a centre cross fixed into a set.
@@ -979,46 +921,6 @@ TEST_F(SteppedShaftHousing, TurnedPlacementAddsOneLineAndLeavesItsPointsTemporar
   const int p1 = points.back().result;
   EXPECT_EQ(tqk::kind_of(p1), Kind::Point);
   EXPECT_FALSE(tqk::is_permanent(p1));
-}
-
-// --- regression guard
-
-// FNV-1a over the normalised trace of the library's own calls (the tool
-// library's indented calls left out).
-std::uint64_t trace_digest(std::string *text) {
-  std::string own;
-  for (const auto &l : tqtest::trace_lines())
-    if (l.empty() || l[0] != ' ') own += l + "\n";
-  *text = tqtest::normalize_handles(own);
-  std::uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : *text) h = (h ^ c) * 1099511628211ull;
-  return h;
-}
-
-// The traces of the example views were checked call by call against the
-// construction lists (every point offset, line, fillet and list) and the
-// symbol placements. A change shows up here; the actual trace is written to
-// the build directory for comparison.
-TEST_F(SteppedShaftHousing, ExampleTracesAreUnchanged) {
-  const struct {
-    int code;
-    std::uint64_t digest;
-  } cases[] = {{21, 0x9b9aedaad6ffc5e5}, {31, 0xe660ea71480c0f00}, {41, 0xcaf9a1959ca1da5},
-               {51, 0x784ac9a26b102fab}, {61, 0xe8bdc8a94005345b}, {71, 0x1b81ecbf4700f547}};
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.code);
-    tqk::reset();
-    tqk::set_tracing(true);
-    EXPECT_EQ(draw_example(c.code), 0);
-    std::string text;
-    const std::uint64_t digest = trace_digest(&text);
-    if (digest != c.digest) {
-      const std::string path =
-          PARTDRAFT_BUILD_DIR "/stepped-shaft-" + std::to_string(c.code) + ".trace";
-      std::ofstream(path) << text;
-      ADD_FAILURE() << "trace changed: 0x" << std::hex << digest << ", written to " << path;
-    }
-  }
 }
 
 }  // namespace

@@ -18,9 +18,18 @@
 #include "include/tqparts.h"
 #include "kernel/kernel.h"
 #include "support/example_block.h"
+#include "support/shape_checks.h"
 #include "support/trace.h"
 
 namespace {
+
+using tqtest::contains;
+using tqtest::expect_closed;
+using tqtest::expect_mirror_symmetric;
+using tqtest::line;
+using tqtest::mirrored;
+using tqtest::near;
+using tqtest::same_shape;
 
 using tqk::Kind;
 using tqk::Vec3;
@@ -78,68 +87,6 @@ std::vector<tqk::Shape> shapes_in(const tqk::Drawing &dw, int set, bool silhouet
   for (const auto &e : dw.entities)
     if (e.set == set && e.silhouette == silhouette && has_extent(e.shape)) out.push_back(e.shape);
   return out;
-}
-
-bool near(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y) < kTol; }
-
-bool same_shape(const tqk::Shape &s, const tqk::Shape &t) {
-  if (s.kind != t.kind) return false;
-  if (s.kind == Kind::Line)
-    return (near(s.a, t.a) && near(s.b, t.b)) || (near(s.a, t.b) && near(s.b, t.a));
-  if (std::abs(s.r - t.r) > kTol || !near(s.c, t.c)) return false;
-  if (s.kind == Kind::Circle) return true;
-  return (near(s.a, t.a) && near(s.b, t.b)) || (near(s.a, t.b) && near(s.b, t.a));
-}
-
-bool contains(const std::vector<tqk::Shape> &list, const tqk::Shape &s) {
-  for (const auto &t : list)
-    if (same_shape(s, t)) return true;
-  return false;
-}
-
-tqk::Shape line(double x0, double y0, double x1, double y1) {
-  tqk::Shape s;
-  s.kind = Kind::Line;
-  s.a = {x0, y0, 0};
-  s.b = {x1, y1, 0};
-  return s;
-}
-
-// Mirror image about the x axis (flip = 'y') or the y axis (flip = 'x').
-tqk::Shape mirrored(tqk::Shape s, char flip) {
-  auto m = [flip](Vec3 &p) { (flip == 'y' ? p.y : p.x) = -(flip == 'y' ? p.y : p.x); };
-  m(s.a);
-  m(s.b);
-  m(s.c);
-  return s;
-}
-
-// Every shape has its mirror image in the list.
-void expect_mirror_symmetric(const std::vector<tqk::Shape> &list, char flip) {
-  ASSERT_FALSE(list.empty());
-  int missing = 0;
-  for (const auto &s : list)
-    if (!contains(list, mirrored(s, flip))) ++missing;
-  EXPECT_EQ(missing, 0) << "of " << list.size() << " shapes";
-}
-
-// The ends of the shapes join up: every end point is shared by an even number
-// of ends, so the outline has no open end.
-void expect_closed(const std::vector<tqk::Shape> &list) {
-  ASSERT_FALSE(list.empty());
-  std::vector<Vec3> ends;
-  for (const auto &s : list) {
-    if (s.kind == Kind::Circle) continue;
-    ends.push_back(s.a);
-    ends.push_back(s.b);
-  }
-  int open = 0;
-  for (const auto &p : ends) {
-    int n = 0;
-    for (const auto &q : ends) n += near(p, q) ? 1 : 0;
-    if (n % 2 != 0) ++open;
-  }
-  EXPECT_EQ(open, 0) << "open ends among " << ends.size();
 }
 
 // The two lines of the centre cross fixed into a set: centre and arm length.

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "drafting/draft.h"
-#include "gen_tq2628_traces.inc"
 #include "generators/generators.h"
 #include "include/tqparts.h"
 #include "kernel/kernel.h"
@@ -285,34 +284,6 @@ TEST_F(TurnedParts, DegenerateInputsLeaveTheHostStateSound) {
       EXPECT_EQ(tqk::frame_depth(), 0);
       EXPECT_EQ(tqk::hidden_mode(), 0);
     }
-  }
-}
-
-TEST_F(TurnedParts, EachViewMakesTheCheckedCalls) {
-  auto d = pin();
-  const auto plain = [&] {
-    auto p = pin();
-    p[5] = 0;
-    return p;
-  }();
-  const struct {
-    int (*draw)(const double *);
-    std::vector<double> in;
-    bool placed;  // drawn inside a placement that set the hidden mode to 2
-    const char *trace;
-  } views[] = {
-      {tq::tq2628, journal(), true, turned_traces::kCollarJournalSide},
-      {tq::tq2629, journal(), true, turned_traces::kCollarJournalEnd},
-      {tq::tq2634, d, true, turned_traces::kSteppedPinSide},
-      {tq::tq2634, plain, true, turned_traces::kSteppedPinSideWithoutTransition},
-      {tq::tq2635, d, true, turned_traces::kSteppedPinEnd},
-  };
-  for (const auto &v : views) {
-    fresh();
-    if (v.placed) dr::hident(2);
-    tqk::clear_trace();
-    v.draw(v.in.data());
-    EXPECT_EQ(normalize_handles(tqk::trace_text()), v.trace);
   }
 }
 

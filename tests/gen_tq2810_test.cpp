@@ -18,9 +18,18 @@
 #include "include/tqparts.h"
 #include "kernel/kernel.h"
 #include "support/example_block.h"
+#include "support/shape_checks.h"
 #include "support/trace.h"
 
 namespace {
+
+using tqtest::contains;
+using tqtest::line;
+using tqtest::mirrored;
+using tqtest::missing_images;
+using tqtest::near;
+using tqtest::open_ends;
+using tqtest::same_shape;
 
 using tqk::Kind;
 using tqk::Shape;
@@ -90,65 +99,6 @@ std::vector<Shape> shapes_in(const tqk::Drawing &dw, const std::string &set,
       out.push_back(e.shape);
   }
   return out;
-}
-
-bool near(Vec3 a, Vec3 b, double tol = kTol) { return std::hypot(a.x - b.x, a.y - b.y) < tol; }
-
-bool same_shape(const Shape &s, const Shape &t) {
-  if (s.kind != t.kind) return false;
-  if (s.kind == Kind::Line)
-    return (near(s.a, t.a) && near(s.b, t.b)) || (near(s.a, t.b) && near(s.b, t.a));
-  if (std::abs(s.r - t.r) > kTol || !near(s.c, t.c)) return false;
-  if (s.kind == Kind::Circle) return true;
-  return (near(s.a, t.a) && near(s.b, t.b)) || (near(s.a, t.b) && near(s.b, t.a));
-}
-
-bool contains(const std::vector<Shape> &list, const Shape &s) {
-  for (const auto &t : list)
-    if (same_shape(s, t)) return true;
-  return false;
-}
-
-Shape line(double x0, double y0, double x1, double y1) {
-  Shape s;
-  s.kind = Kind::Line;
-  s.a = {x0, y0, 0};
-  s.b = {x1, y1, 0};
-  return s;
-}
-
-// Mirror image about the x axis (flip = 'y') or the y axis (flip = 'x').
-Shape mirrored(Shape s, char flip) {
-  auto m = [flip](Vec3 &p) { (flip == 'y' ? p.y : p.x) *= -1; };
-  m(s.a);
-  m(s.b);
-  m(s.c);
-  return s;
-}
-
-// Shapes of `list` whose mirror image is missing from `in`.
-int missing_images(const std::vector<Shape> &list, const std::vector<Shape> &in, char flip) {
-  int missing = 0;
-  for (const auto &s : list)
-    if (!contains(in, mirrored(s, flip))) ++missing;
-  return missing;
-}
-
-// Every end point is shared by an even number of ends: no open end.
-int open_ends(const std::vector<Shape> &list) {
-  std::vector<Vec3> ends;
-  for (const auto &s : list) {
-    if (s.kind == Kind::Circle) continue;
-    ends.push_back(s.a);
-    ends.push_back(s.b);
-  }
-  int open = 0;
-  for (const auto &p : ends) {
-    int n = 0;
-    for (const auto &q : ends) n += near(p, q, 1e-7) ? 1 : 0;
-    if (n % 2 != 0) ++open;
-  }
-  return open;
 }
 
 // --- reading the trace
@@ -318,7 +268,7 @@ TEST_F(HousedPart, SideViewOutlinesAreClosed) {
   draw(tq::tq2810);
   const auto dw = tqk::drawing();
   // Body halves, the housing's two regions and the two foot halves.
-  EXPECT_EQ(open_ends(shapes_in(dw, "TQ2810", Which::silhouette)), 0);
+  EXPECT_EQ(open_ends(shapes_in(dw, "TQ2810", Which::silhouette), 1e-7), 0);
   // The housing top is three lines on the same height, split at x33 and x34.
   const auto outline = shapes_in(dw, "TQ2810");
   EXPECT_TRUE(contains(outline, line(s.x33, s.T, s.x34, s.T)));
@@ -577,7 +527,7 @@ TEST_F(HousedPart, SideFeatureIsChosenByTheWholePartOfD91) {
       if (entities[k].silhouette && has_extent(entities[k].shape))
         feature.push_back(entities[k].shape);
     EXPECT_GT(feature.size(), 6u);
-    EXPECT_EQ(open_ends(feature), 0);
+    EXPECT_EQ(open_ends(feature, 1e-7), 0);
     d = example();
   }
 }
@@ -591,7 +541,7 @@ TEST_F(HousedPart, PlanViewsAreSymmetricAboutTheAxis) {
     expect_no_warnings();
     const auto all = shapes_in(tqk::drawing(), set, Which::both);
     EXPECT_EQ(missing_images(all, all, 'y'), 0);
-    EXPECT_EQ(open_ends(shapes_in(tqk::drawing(), set, Which::silhouette)), 0);
+    EXPECT_EQ(open_ends(shapes_in(tqk::drawing(), set, Which::silhouette), 1e-7), 0);
     // The foot's four bolt holes.
     int holes = 0;
     for (const auto &c : all)
@@ -632,7 +582,7 @@ TEST_F(HousedPart, EndViewsAreSymmetricAndClosed) {
     const auto all = shapes_in(tqk::drawing(), set, Which::both);
     EXPECT_EQ(missing_images(all, all, 'x'), 0);
     // Housing, foot plates and (body side) the boss.
-    EXPECT_EQ(open_ends(shapes_in(tqk::drawing(), set, Which::silhouette)), 0);
+    EXPECT_EQ(open_ends(shapes_in(tqk::drawing(), set, Which::silhouette), 1e-7), 0);
   }
 }
 

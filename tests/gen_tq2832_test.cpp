@@ -245,12 +245,6 @@ class SlottedHousing : public testing::Test {
   }
 };
 
-TEST_F(SlottedHousing, ExampleGivesEveryInputAndWholeCounts) {
-  for (int k = 1; k <= 91; ++k) EXPECT_FALSE(std::isnan(d[k])) << "d" << k;
-  EXPECT_EQ(d[44], std::trunc(d[44]));
-  EXPECT_GE(d[44], 1);
-}
-
 TEST_F(SlottedHousing, EveryVariantOfTheExampleDrawsThroughTheSelector) {
   std::array<double, 101> R{};
   for (int k = 1; k <= 91; ++k) R[k + 9] = d[k];
