@@ -1,10 +1,15 @@
 // partdraft: draws a part from a parameter file through the generator library
 // and our drafting kernel, and writes the drawing and the call trace.
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,6 +50,15 @@ int run_call(const cli::Call &call, bool trace) {
   return status;
 }
 
+// Whether what the library printed could not be written to standard output
+// (a full disk, a closed pipe); appends a message then.
+bool standard_output_failed(std::vector<std::string> &errors) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return false;
+  errors.push_back(fmt::format("cannot write standard output: {}", std::strerror(errno)));
+  std::clearerr(stdout);  // reported here, not again on the way out
+  return true;
+}
+
 // Renders the drawing of a page into the bytes of each output file, in the
 // format of its extension; appends a message for each that cannot be drawn.
 void render_outputs(const tqx::Page &page, const std::vector<std::string> &outs,
@@ -77,6 +91,7 @@ int draw(const std::string &params, std::optional<int> code, const std::vector<s
   if (!errors.empty()) return usage_error(errors);
 
   const int status = run_call(call, !trace_path.empty());
+  if (standard_output_failed(errors)) return usage_error(errors);
   std::vector<std::pair<std::string, std::string>> files;
   if (!trace_path.empty()) files.emplace_back(trace_path, tqk::trace_text());
   render_outputs(tqx::drawing_page(tqk::drawing()), outs, files, errors);
@@ -103,14 +118,28 @@ int sheet(const std::string &params, const std::vector<std::string> &outs) {
     if (status != 0) worst = 1;
     views.push_back({tqk::drawing(), cli::view_caption(call.entry->name, code)});
   }
+  if (standard_output_failed(errors)) return usage_error(errors);
   std::vector<std::pair<std::string, std::string>> files;
   render_outputs(tqx::sheet_page(views), outs, files, errors);
   return write_outputs(files, errors, worst);
 }
 
-}  // namespace
+// A hint for an argument that names an existing file but begins with a dash,
+// which the parser took for an option.
+void hint_dashed_files(int argc, char **argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--") return;
+    std::error_code ec;
+    if (arg.size() > 1 && arg[0] == '-' && std::filesystem::exists(arg, ec))
+      std::cerr << fmt::format(
+          "partdraft: {} is taken for an option; put -- before a file name that begins with a "
+          "dash (partdraft draw -o OUT -- {})\n",
+          arg, arg);
+  }
+}
 
-int main(int argc, char **argv) {
+int run(int argc, char **argv) {
   CLI::App app{
       "partdraft: parametric drawings of mechanical parts.\n"
       "Draws views from a parameter file (JSON: entry, code, text, R or d) through the\n"
@@ -126,11 +155,15 @@ int main(int argc, char **argv) {
       "Draw the view of a parameter file. Exit status: 0 drawn; 1 the entry returned a "
       "non-zero status (outputs still written); 2 usage or parameter-file error (nothing "
       "written).");
-  draw_cmd->add_option("PARAMS", params, "parameter file (JSON)")->required();
+  const std::string params_help =
+      fmt::format("parameter file (JSON, at most {} MiB)", cli::kMaxParamsBytes >> 20);
+  draw_cmd->add_option("PARAMS", params, params_help)->required();
   draw_cmd->add_option("--code", code, "variant code, overrides \"code\" of the file");
-  draw_cmd->add_option("-o,--output", outs,
-                       "write the drawing; the format follows the extension: .dxf .svg .png .pdf "
-                       "(may be given several times)");
+  draw_cmd
+      ->add_option("-o,--output", outs,
+                   "write the drawing; the format follows the extension: .dxf .svg .png .pdf "
+                   "(may be given several times)")
+      ->allow_extra_args(false);  // one file each time: what follows is the next argument
   draw_cmd->add_option("--trace", trace_path, "write the trace of every kernel call to this file");
 
   std::string sheet_params;
@@ -139,9 +172,14 @@ int main(int argc, char **argv) {
       "sheet",
       "Draw all six views (codes 21 ... 71) of the parameter file's entry on one sheet, each "
       "with a caption. Exit status as for draw.");
-  sheet_cmd->add_option("PARAMS", sheet_params, "parameter file of a selector or BRF005")
+  sheet_cmd
+      ->add_option("PARAMS", sheet_params,
+                   fmt::format("parameter file of a selector or BRF005 (at most {} MiB)",
+                               cli::kMaxParamsBytes >> 20))
       ->required();
-  sheet_cmd->add_option("-o,--output", sheet_outs, "sheet file: .dxf .svg .png .pdf")->required();
+  sheet_cmd->add_option("-o,--output", sheet_outs, "sheet file: .dxf .svg .png .pdf")
+      ->required()
+      ->allow_extra_args(false);
 
   cli::CatalogOptions catalog_options;
   CLI::App *catalog_cmd = cli::add_catalog_command(app, &catalog_options);
@@ -150,10 +188,37 @@ int main(int argc, char **argv) {
     app.parse(argc, argv);
   } catch (const CLI::ParseError &e) {
     const int rc = app.exit(e);
+    if (rc != 0) hint_dashed_files(argc, argv);
     return rc == 0 ? 0 : 2;
   }
   if (*draw_cmd) return draw(params, code, outs, trace_path);
   if (*sheet_cmd) return sheet(sheet_params, sheet_outs);
   if (*catalog_cmd) return cli::run_catalog(catalog_options);
   return 2;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  // Memory running out anywhere (also where no exception may pass, as in the
+  // parser's clean-up of a large document) ends the run with a message and
+  // exit status 2; the message itself needs no memory. Temporary files of
+  // outputs not yet in place vanish with the process.
+  std::set_new_handler([] {
+    constexpr char message[] =
+        "partdraft: out of memory: the input needs more memory than the system grants\n";
+    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, message, sizeof message - 1);
+    ::_exit(2);
+  });
+  const int status = run(argc, argv);
+  // What reached standard output (the library's own lines, a help text) must
+  // have been written: a full disk or a closed pipe is an error, not success.
+  std::cout.flush();
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout) {
+    const int err = errno;
+    std::cerr << "partdraft: cannot write standard output: " << std::strerror(err ? err : EIO)
+              << "\n";
+    return status == 0 || status == 1 ? 2 : status;
+  }
+  return status;
 }
