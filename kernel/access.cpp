@@ -73,8 +73,9 @@ const std::vector<Warning> &warnings() {
 
 void clear_warnings() { tqk_clear_warnings(tqk_current()); }
 
-Drawing drawing() {
-  tqk_kernel *k = tqk_current();
+Drawing drawing() { return drawing_of(tqk_current()); }
+
+Drawing drawing_of(tqk_kernel *k) {
   Drawing d;
   const std::size_t sets = tqk_set_count(k);
   d.sets.resize(sets);

@@ -13,6 +13,8 @@
 
 #include "export/drawing.h"
 
+struct tqk_kernel;
+
 namespace tqk {
 
 struct Warning {
@@ -43,6 +45,8 @@ void clear_warnings();
 
 // Snapshot of the permanent drawing.
 Drawing drawing();
+// The same of any kernel (tqkernel.h).
+Drawing drawing_of(tqk_kernel *kernel);
 
 // State a host shares with the library, for invariants in tests and fuzzing.
 int open_set_depth();
