@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "cli/output.h"
 #include "cli/params.h"
 #include "export/export.h"
+#include "export/extents.h"
 #include "kernel/kernel.h"
 
 namespace {
@@ -29,11 +31,44 @@ int usage_error(const std::vector<std::string> &errors) {
   return 2;
 }
 
+// Exit status of a run whose drawing cannot be written (extents beyond what
+// any format can place); nothing is written then.
+constexpr int kUnwritableDrawing = 3;
+
+// While an output goes to standard output, what the library prints goes to
+// standard error instead, so that the output stays whole.
+class LibraryPrintsAside {
+ public:
+  explicit LibraryPrintsAside(bool aside) {
+    if (!aside) return;
+    std::fflush(stdout);
+    saved_ = ::dup(STDOUT_FILENO);
+    if (saved_ >= 0) ::dup2(STDERR_FILENO, STDOUT_FILENO);
+  }
+  ~LibraryPrintsAside() {
+    if (saved_ < 0) return;
+    std::fflush(stdout);
+    ::dup2(saved_, STDOUT_FILENO);
+    ::close(saved_);
+  }
+  LibraryPrintsAside(const LibraryPrintsAside &) = delete;
+  LibraryPrintsAside &operator=(const LibraryPrintsAside &) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+bool any_to_standard_output(const std::vector<std::string> &outs, const std::string &trace) {
+  return trace == cli::kStandardOutput ||
+         std::find(outs.begin(), outs.end(), cli::kStandardOutput) != outs.end();
+}
+
 // Runs the call into the library on a fresh kernel; returns the entry's status
 // (0 for routines without one). Kernel warnings go to standard error.
-int run_call(const cli::Call &call, bool trace) {
+int run_call(const cli::Call &call, bool trace, bool prints_aside = false) {
   tqk::reset();
   tqk::set_tracing(trace);
+  const LibraryPrintsAside aside(prints_aside);
   std::fflush(stdout);
   int status = 0;
   if (call.entry->kind == cli::EntryKind::inputs)
@@ -59,14 +94,24 @@ bool standard_output_failed(std::vector<std::string> &errors) {
   return true;
 }
 
+// Whether the page cannot be written in any format (its extents beyond what
+// the formats can place): says so on standard error.
+bool unwritable(const tqx::Page &page) {
+  const auto problem = tqx::page_problem(page);
+  if (problem) std::cerr << "partdraft: cannot write the drawing: " << *problem << "\n";
+  return problem.has_value();
+}
+
 // Renders the drawing of a page into the bytes of each output file, in the
-// format of its extension; appends a message for each that cannot be drawn.
+// format of its extension (or the one given); appends a message for each that
+// cannot be drawn.
 void render_outputs(const tqx::Page &page, const std::vector<std::string> &outs,
+                    std::optional<tqx::Format> format,
                     std::vector<std::pair<std::string, std::string>> &files,
                     std::vector<std::string> &errors) {
   for (const auto &o : outs) {
     std::string bytes, why;
-    if (tqx::make_writer(*tqx::format_for_path(o))->render(page, &bytes, &why))
+    if (tqx::make_writer(*cli::output_format(o, format))->render(page, &bytes, &why))
       files.emplace_back(o, std::move(bytes));
     else
       errors.push_back(fmt::format("cannot draw {}: {}", o, why));
@@ -82,23 +127,27 @@ int write_outputs(const std::vector<std::pair<std::string, std::string>> &files,
 }
 
 int draw(const std::string &params, std::optional<int> code, const std::vector<std::string> &outs,
-         const std::string &trace_path) {
+         const std::string &trace_path, std::optional<tqx::Format> format, double dpi) {
   std::vector<std::string> errors;
   const cli::Call call = cli::read_params(params, code, errors);
-  for (const auto &o : outs) cli::check_output_path(o, true, errors);
-  if (!trace_path.empty()) cli::check_output_path(trace_path, false, errors);
+  for (const auto &o : outs) cli::check_output_path(o, true, format, errors);
+  if (!trace_path.empty()) cli::check_output_path(trace_path, false, format, errors);
   cli::check_output_clashes(params, outs, trace_path, errors);
   if (!errors.empty()) return usage_error(errors);
 
-  const int status = run_call(call, !trace_path.empty());
+  const int status = run_call(call, !trace_path.empty(), any_to_standard_output(outs, trace_path));
   if (standard_output_failed(errors)) return usage_error(errors);
+  tqx::Page page = tqx::drawing_page(tqk::drawing());
+  page.png_dpi = dpi;
+  if (!outs.empty() && unwritable(page)) return kUnwritableDrawing;
   std::vector<std::pair<std::string, std::string>> files;
   if (!trace_path.empty()) files.emplace_back(trace_path, tqk::trace_text());
-  render_outputs(tqx::drawing_page(tqk::drawing()), outs, files, errors);
+  render_outputs(page, outs, format, files, errors);
   return write_outputs(files, errors, status == 0 ? 0 : 1);
 }
 
-int sheet(const std::string &params, const std::vector<std::string> &outs) {
+int sheet(const std::string &params, const std::vector<std::string> &outs,
+          std::optional<tqx::Format> format, double dpi) {
   std::vector<std::string> errors;
   cli::Call call = cli::read_params(params, std::nullopt, errors);
   if (call.entry && call.entry->kind == cli::EntryKind::inputs)
@@ -106,7 +155,7 @@ int sheet(const std::string &params, const std::vector<std::string> &outs) {
         fmt::format("a sheet shows the six views of a selector or BRF005; {} draws only one view",
                     call.entry->name));
   if (outs.empty()) errors.push_back("give at least one output with -o");
-  for (const auto &o : outs) cli::check_output_path(o, true, errors);
+  for (const auto &o : outs) cli::check_output_path(o, true, format, errors);
   cli::check_output_clashes(params, outs, "", errors);
   if (!errors.empty()) return usage_error(errors);
 
@@ -114,13 +163,16 @@ int sheet(const std::string &params, const std::vector<std::string> &outs) {
   int worst = 0;
   for (int code : {21, 31, 41, 51, 61, 71}) {
     call.code = code;
-    const int status = run_call(call, false);
+    const int status = run_call(call, false, any_to_standard_output(outs, ""));
     if (status != 0) worst = 1;
     views.push_back({tqk::drawing(), cli::view_caption(call.entry->name, code)});
   }
   if (standard_output_failed(errors)) return usage_error(errors);
+  tqx::Page page = tqx::sheet_page(views);
+  page.png_dpi = dpi;
+  if (unwritable(page)) return kUnwritableDrawing;
   std::vector<std::pair<std::string, std::string>> files;
-  render_outputs(tqx::sheet_page(views), outs, files, errors);
+  render_outputs(page, outs, format, files, errors);
   return write_outputs(files, errors, worst);
 }
 
@@ -153,8 +205,11 @@ int run(int argc, char **argv) {
   CLI::App *draw_cmd = app.add_subcommand(
       "draw",
       "Draw the view of a parameter file. Exit status: 0 drawn; 1 the entry returned a "
-      "non-zero status (outputs still written); 2 usage or parameter-file error (nothing "
-      "written).");
+      "non-zero status (outputs still written); 2 usage or parameter-file error, or an output "
+      "that could not be written (nothing written); 3 the drawing's extents are beyond what "
+      "can be written (coordinates within +-9e15 mm; nothing written). An output that is a "
+      "symbolic link replaces the file it names; a device or FIFO is written directly; - is "
+      "standard output (then what the library prints goes to standard error).");
   const std::string params_help =
       fmt::format("parameter file (JSON, at most {} MiB)", cli::kMaxParamsBytes >> 20);
   draw_cmd->add_option("PARAMS", params, params_help)->required();
@@ -162,9 +217,20 @@ int run(int argc, char **argv) {
   draw_cmd
       ->add_option("-o,--output", outs,
                    "write the drawing; the format follows the extension: .dxf .svg .png .pdf "
-                   "(may be given several times)")
+                   "(may be given several times; - for standard output, with --format)")
       ->allow_extra_args(false);  // one file each time: what follows is the next argument
-  draw_cmd->add_option("--trace", trace_path, "write the trace of every kernel call to this file");
+  draw_cmd->add_option("--trace", trace_path,
+                       "write the trace of every kernel call to this file (- for standard output)");
+  std::string format_name;
+  double dpi = tqx::kDefaultDpi;
+  const auto add_format = [&format_name, &dpi](CLI::App *cmd) {
+    cli::add_dpi_option(cmd, &dpi);
+    cmd->add_option("--format", format_name,
+                    "format of an output whose name has no extension that tells it (standard "
+                    "output, a device, a FIFO)")
+        ->check(CLI::IsMember({"dxf", "svg", "png", "pdf"}, CLI::ignore_case));
+  };
+  add_format(draw_cmd);
 
   std::string sheet_params;
   std::vector<std::string> sheet_outs;
@@ -177,9 +243,12 @@ int run(int argc, char **argv) {
                    fmt::format("parameter file of a selector or BRF005 (at most {} MiB)",
                                cli::kMaxParamsBytes >> 20))
       ->required();
-  sheet_cmd->add_option("-o,--output", sheet_outs, "sheet file: .dxf .svg .png .pdf")
+  sheet_cmd
+      ->add_option("-o,--output", sheet_outs,
+                   "sheet file: .dxf .svg .png .pdf (- for standard output, with --format)")
       ->required()
       ->allow_extra_args(false);
+  add_format(sheet_cmd);
 
   cli::CatalogOptions catalog_options;
   CLI::App *catalog_cmd = cli::add_catalog_command(app, &catalog_options);
@@ -191,8 +260,10 @@ int run(int argc, char **argv) {
     if (rc != 0) hint_dashed_files(argc, argv);
     return rc == 0 ? 0 : 2;
   }
-  if (*draw_cmd) return draw(params, code, outs, trace_path);
-  if (*sheet_cmd) return sheet(sheet_params, sheet_outs);
+  const std::optional<tqx::Format> format =
+      format_name.empty() ? std::nullopt : tqx::format_for_path("x." + format_name);
+  if (*draw_cmd) return draw(params, code, outs, trace_path, format, dpi);
+  if (*sheet_cmd) return sheet(sheet_params, sheet_outs, format, dpi);
   if (*catalog_cmd) return cli::run_catalog(catalog_options);
   return 2;
 }
