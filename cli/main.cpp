@@ -20,6 +20,7 @@
 #include "cli/entries.h"
 #include "cli/output.h"
 #include "cli/params.h"
+#include "cli/serve.h"
 #include "export/export.h"
 #include "export/extents.h"
 #include "kernel/kernel.h"
@@ -253,6 +254,9 @@ int run(int argc, char **argv) {
   cli::CatalogOptions catalog_options;
   CLI::App *catalog_cmd = cli::add_catalog_command(app, &catalog_options);
 
+  cli::ServeOptions serve_options;
+  CLI::App *serve_cmd = cli::add_serve_command(app, &serve_options);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError &e) {
@@ -265,6 +269,7 @@ int run(int argc, char **argv) {
   if (*draw_cmd) return draw(params, code, outs, trace_path, format, dpi);
   if (*sheet_cmd) return sheet(sheet_params, sheet_outs, format, dpi);
   if (*catalog_cmd) return cli::run_catalog(catalog_options);
+  if (*serve_cmd) return cli::run_serve(serve_options);
   return 2;
 }
 
