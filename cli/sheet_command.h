@@ -17,7 +17,8 @@ struct SheetCommandOptions {
   std::string paper, scale, projection = "first";
   std::vector<std::string> views;  // names or codes; "all"
   bool table = false;
-  std::string layout;  // JSON description of the placed sheet, for tools and tests
+  bool dimensions = false;  // dimension the views from the part's plan
+  std::string layout;       // JSON description of the placed sheet, for tools and tests
   // Title block fields given on the command line (over the parameter file's).
   std::string title, part, drawing_number, drawn_by, checked_by, material, date;
 };
