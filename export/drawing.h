@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace tqd {
+namespace tqm {
 
 struct Vec3 {
   double x = 0, y = 0, z = 0;
@@ -60,15 +60,15 @@ struct Drawing {
   std::vector<DrawnEntity> entities;
 };
 
-}  // namespace tqd
+}  // namespace tqm
 
 // The kernel's C++ interface (kernel/kernel.h) speaks of the same types.
 namespace tqk {
-using tqd::Drawing;
-using tqd::DrawnEntity;
-using tqd::Kind;
-using tqd::SetInfo;
-using tqd::Shape;
-using tqd::Style;
-using tqd::Vec3;
+using tqm::Drawing;
+using tqm::DrawnEntity;
+using tqm::Kind;
+using tqm::SetInfo;
+using tqm::Shape;
+using tqm::Style;
+using tqm::Vec3;
 }  // namespace tqk

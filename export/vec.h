@@ -6,7 +6,7 @@
 
 #include "export/drawing.h"
 
-namespace tqd {
+namespace tqm {
 
 inline Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 inline Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
@@ -22,4 +22,4 @@ inline bool finite(Vec3 a) {
   return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z);
 }
 
-}  // namespace tqd
+}  // namespace tqm

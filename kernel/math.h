@@ -8,13 +8,13 @@
 
 namespace tqk::detail {
 
-using tqd::cross;
-using tqd::dot;
-using tqd::finite;
-using tqd::norm;
-using tqd::operator+;
-using tqd::operator-;
-using tqd::operator*;
+using tqm::cross;
+using tqm::dot;
+using tqm::finite;
+using tqm::norm;
+using tqm::operator+;
+using tqm::operator-;
+using tqm::operator*;
 
 struct V2 {
   double x = 0, y = 0;
