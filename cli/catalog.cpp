@@ -199,7 +199,11 @@ CLI::App *add_catalog_command(CLI::App &app, CatalogOptions *o) {
       "What the library prints is not shown. Exit status: 0 all drawn; 1 an entry returned a "
       "non-zero status (its drawings are still written); 2 usage or parameter-file error "
       "(nothing drawn), or a view not drawn or not written.");
-  cmd->add_option("DIR", o->dir, "directory of parameter files (*.json)")->required();
+  cmd->add_option("DIR", o->dir,
+                  "directory of parameter files (*.json) and size tables (*.csv), or one size "
+                  "table (TABLE.csv: OUTDIR/SIZE-VIEW.EXT)")
+      ->required();
+  cmd->add_flag("--force", o->force, "draw named files and rows that break their part's rules");
   cmd->add_option("-o,--output", o->out, "directory for the drawings (made if missing)")
       ->required();
   cmd->add_option("--format", o->formats,
@@ -214,9 +218,10 @@ int run_catalog(const CatalogOptions &o) {
   std::vector<std::string> errors;
   const std::vector<std::string> formats = formats_of(o.formats, errors);
   const std::size_t files = parameter_files(o.dir, errors).size();
-  const std::vector<View> views = errors.empty() ? views_in(o.dir, errors) : std::vector<View>{};
+  const std::vector<View> views =
+      errors.empty() ? views_in(o.dir, errors, o.force) : std::vector<View>{};
   if (errors.empty() && views.empty())
-    errors.push_back(fmt::format("no parameter files (*.json) in {}", o.dir));
+    errors.push_back(fmt::format("no parameter files (*.json, *.csv) in {}", o.dir));
   if (!errors.empty()) return usage_error(errors);
 
   std::error_code ec;

@@ -1,5 +1,6 @@
 // partdraft: draws a part from a parameter file through the generator library
 // and our drafting kernel, and writes the drawing and the call trace.
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -17,8 +18,10 @@
 
 #include "cli/catalog.h"
 #include "cli/entries.h"
+#include "cli/named.h"
 #include "cli/output.h"
 #include "cli/params.h"
+#include "cli/schema_commands.h"
 #include "export/export.h"
 #include "kernel/kernel.h"
 
@@ -30,20 +33,27 @@ int usage_error(const std::vector<std::string> &errors) {
 }
 
 // Runs the call into the library on a fresh kernel; returns the entry's status
-// (0 for routines without one). Kernel warnings go to standard error.
-int run_call(const cli::Call &call, bool trace) {
+// (0 for routines without one). Kernel warnings go to standard error, with the
+// view and entry they arose in. Quiet: what the library prints is not shown.
+int run_call(const cli::Call &call, bool trace, bool quiet = false) {
   tqk::reset();
   tqk::set_tracing(trace);
   std::fflush(stdout);
+  const int saved = quiet ? ::dup(STDOUT_FILENO) : -1;
+  if (saved >= 0) {
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (null >= 0) ::dup2(null, STDOUT_FILENO), ::close(null);
+  }
   int status = 0;
   if (call.entry->kind == cli::EntryKind::inputs)
     cli::call_inputs(*call.entry, call.d);
   else
     status = cli::call_selector(*call.entry, call.code, call.text, call.block);
   std::fflush(stdout);
+  if (saved >= 0) ::dup2(saved, STDOUT_FILENO), ::close(saved);
   for (const auto &w : tqk::warnings())
     std::cerr << "partdraft: kernel warning: " << w.routine << ": " << w.argument << ": "
-              << w.reason << "\n";
+              << w.reason << " (in " << cli::warning_context(call) << ")\n";
   if (status != 0)
     std::cerr << fmt::format("partdraft: {} with code {} returned status {}: {}\n",
                              call.entry->name, call.code, status, cli::status_meaning(status));
@@ -82,9 +92,13 @@ int write_outputs(const std::vector<std::pair<std::string, std::string>> &files,
 }
 
 int draw(const std::string &params, std::optional<int> code, const std::vector<std::string> &outs,
-         const std::string &trace_path) {
+         const std::string &trace_path, bool force) {
   std::vector<std::string> errors;
   const cli::Call call = cli::read_params(params, code, errors);
+  if (errors.empty() && call.part && call.code == 0)
+    errors.push_back("the file names no view: give \"view\" (a view name) or \"code\", or --code");
+  // the whole part is checked, whichever view is drawn; with the file's other problems
+  if (call.part || errors.empty()) cli::check_rules(call, 0, force, "", errors);
   for (const auto &o : outs) cli::check_output_path(o, true, errors);
   if (!trace_path.empty()) cli::check_output_path(trace_path, false, errors);
   cli::check_output_clashes(params, outs, trace_path, errors);
@@ -98,9 +112,10 @@ int draw(const std::string &params, std::optional<int> code, const std::vector<s
   return write_outputs(files, errors, status == 0 ? 0 : 1);
 }
 
-int sheet(const std::string &params, const std::vector<std::string> &outs) {
+int sheet(const std::string &params, const std::vector<std::string> &outs, bool force) {
   std::vector<std::string> errors;
   cli::Call call = cli::read_params(params, std::nullopt, errors);
+  if (call.part || errors.empty()) cli::check_rules(call, 0, force, "", errors);
   if (call.entry && call.entry->kind == cli::EntryKind::inputs)
     errors.push_back(
         fmt::format("a sheet shows the six views of a selector or BRF005; {} draws only one view",
@@ -114,7 +129,7 @@ int sheet(const std::string &params, const std::vector<std::string> &outs) {
   int worst = 0;
   for (int code : {21, 31, 41, 51, 61, 71}) {
     call.code = code;
-    const int status = run_call(call, false);
+    const int status = run_call(call, false, true);
     if (status != 0) worst = 1;
     views.push_back({tqk::drawing(), cli::view_caption(call.entry->name, code)});
   }
@@ -142,7 +157,8 @@ void hint_dashed_files(int argc, char **argv) {
 int run(int argc, char **argv) {
   CLI::App app{
       "partdraft: parametric drawings of mechanical parts.\n"
-      "Draws views from a parameter file (JSON: entry, code, text, R or d) through the\n"
+      "Draws views from a parameter file (JSON: a part and its parameters by name, or\n"
+      "entry, code, text, R or d) through the\n"
       "generator library and writes the drawing (DXF, SVG, PNG, PDF) and the kernel call trace.",
       "partdraft"};
   app.require_subcommand(1);
@@ -165,6 +181,10 @@ int run(int argc, char **argv) {
                    "(may be given several times)")
       ->allow_extra_args(false);  // one file each time: what follows is the next argument
   draw_cmd->add_option("--trace", trace_path, "write the trace of every kernel call to this file");
+  bool force = false;
+  draw_cmd->add_flag("--force", force,
+                     "draw a named file that breaks its part's ranges or rules (they become "
+                     "warnings)");
 
   std::string sheet_params;
   std::vector<std::string> sheet_outs;
@@ -180,9 +200,13 @@ int run(int argc, char **argv) {
   sheet_cmd->add_option("-o,--output", sheet_outs, "sheet file: .dxf .svg .png .pdf")
       ->required()
       ->allow_extra_args(false);
+  bool sheet_force = false;
+  sheet_cmd->add_flag("--force", sheet_force, "draw a named file that breaks its part's rules");
 
   cli::CatalogOptions catalog_options;
   CLI::App *catalog_cmd = cli::add_catalog_command(app, &catalog_options);
+  cli::SchemaCommands schema_commands;
+  cli::add_schema_commands(app, &schema_commands);
 
   try {
     app.parse(argc, argv);
@@ -191,8 +215,9 @@ int run(int argc, char **argv) {
     if (rc != 0) hint_dashed_files(argc, argv);
     return rc == 0 ? 0 : 2;
   }
-  if (*draw_cmd) return draw(params, code, outs, trace_path);
-  if (*sheet_cmd) return sheet(sheet_params, sheet_outs);
+  if (*draw_cmd) return draw(params, code, outs, trace_path, force);
+  if (*sheet_cmd) return sheet(sheet_params, sheet_outs, sheet_force);
+  if (const int rc = cli::run_schema_commands(schema_commands); rc >= 0) return rc;
   if (*catalog_cmd) return cli::run_catalog(catalog_options);
   return 2;
 }
