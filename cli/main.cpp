@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +24,7 @@
 #include "cli/params.h"
 #include "cli/schema_commands.h"
 #include "export/export.h"
+#include "export/extents.h"
 #include "kernel/kernel.h"
 
 namespace {
@@ -32,12 +34,45 @@ int usage_error(const std::vector<std::string> &errors) {
   return 2;
 }
 
+// Exit status of a run whose drawing cannot be written (extents beyond what
+// any format can place); nothing is written then.
+constexpr int kUnwritableDrawing = 3;
+
+// While an output goes to standard output, what the library prints goes to
+// standard error instead, so that the output stays whole.
+class LibraryPrintsAside {
+ public:
+  explicit LibraryPrintsAside(bool aside) {
+    if (!aside) return;
+    std::fflush(stdout);
+    saved_ = ::dup(STDOUT_FILENO);
+    if (saved_ >= 0) ::dup2(STDERR_FILENO, STDOUT_FILENO);
+  }
+  ~LibraryPrintsAside() {
+    if (saved_ < 0) return;
+    std::fflush(stdout);
+    ::dup2(saved_, STDOUT_FILENO);
+    ::close(saved_);
+  }
+  LibraryPrintsAside(const LibraryPrintsAside &) = delete;
+  LibraryPrintsAside &operator=(const LibraryPrintsAside &) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+bool any_to_standard_output(const std::vector<std::string> &outs, const std::string &trace) {
+  return trace == cli::kStandardOutput ||
+         std::find(outs.begin(), outs.end(), cli::kStandardOutput) != outs.end();
+}
+
 // Runs the call into the library on a fresh kernel; returns the entry's status
 // (0 for routines without one). Kernel warnings go to standard error, with the
 // view and entry they arose in. Quiet: what the library prints is not shown.
-int run_call(const cli::Call &call, bool trace, bool quiet = false) {
+int run_call(const cli::Call &call, bool trace, bool prints_aside = false, bool quiet = false) {
   tqk::reset();
   tqk::set_tracing(trace);
+  const LibraryPrintsAside aside(prints_aside);
   std::fflush(stdout);
   const int saved = quiet ? ::dup(STDOUT_FILENO) : -1;
   if (saved >= 0) {
@@ -69,14 +104,24 @@ bool standard_output_failed(std::vector<std::string> &errors) {
   return true;
 }
 
+// Whether the page cannot be written in any format (its extents beyond what
+// the formats can place): says so on standard error.
+bool unwritable(const tqx::Page &page) {
+  const auto problem = tqx::page_problem(page);
+  if (problem) std::cerr << "partdraft: cannot write the drawing: " << *problem << "\n";
+  return problem.has_value();
+}
+
 // Renders the drawing of a page into the bytes of each output file, in the
-// format of its extension; appends a message for each that cannot be drawn.
+// format of its extension (or the one given); appends a message for each that
+// cannot be drawn.
 void render_outputs(const tqx::Page &page, const std::vector<std::string> &outs,
+                    std::optional<tqx::Format> format,
                     std::vector<std::pair<std::string, std::string>> &files,
                     std::vector<std::string> &errors) {
   for (const auto &o : outs) {
     std::string bytes, why;
-    if (tqx::make_writer(*tqx::format_for_path(o))->render(page, &bytes, &why))
+    if (tqx::make_writer(*cli::output_format(o, format))->render(page, &bytes, &why))
       files.emplace_back(o, std::move(bytes));
     else
       errors.push_back(fmt::format("cannot draw {}: {}", o, why));
@@ -92,27 +137,30 @@ int write_outputs(const std::vector<std::pair<std::string, std::string>> &files,
 }
 
 int draw(const std::string &params, std::optional<int> code, const std::vector<std::string> &outs,
-         const std::string &trace_path, bool force) {
+         const std::string &trace_path, std::optional<tqx::Format> format, bool force) {
   std::vector<std::string> errors;
   const cli::Call call = cli::read_params(params, code, errors);
   if (errors.empty() && call.part && call.code == 0)
     errors.push_back("the file names no view: give \"view\" (a view name) or \"code\", or --code");
   // the whole part is checked, whichever view is drawn; with the file's other problems
   if (call.part || errors.empty()) cli::check_rules(call, 0, force, "", errors);
-  for (const auto &o : outs) cli::check_output_path(o, true, errors);
-  if (!trace_path.empty()) cli::check_output_path(trace_path, false, errors);
+  for (const auto &o : outs) cli::check_output_path(o, true, format, errors);
+  if (!trace_path.empty()) cli::check_output_path(trace_path, false, format, errors);
   cli::check_output_clashes(params, outs, trace_path, errors);
   if (!errors.empty()) return usage_error(errors);
 
-  const int status = run_call(call, !trace_path.empty());
+  const int status = run_call(call, !trace_path.empty(), any_to_standard_output(outs, trace_path));
   if (standard_output_failed(errors)) return usage_error(errors);
+  const tqx::Page page = tqx::drawing_page(tqk::drawing());
+  if (!outs.empty() && unwritable(page)) return kUnwritableDrawing;
   std::vector<std::pair<std::string, std::string>> files;
   if (!trace_path.empty()) files.emplace_back(trace_path, tqk::trace_text());
-  render_outputs(tqx::drawing_page(tqk::drawing()), outs, files, errors);
+  render_outputs(page, outs, format, files, errors);
   return write_outputs(files, errors, status == 0 ? 0 : 1);
 }
 
-int sheet(const std::string &params, const std::vector<std::string> &outs, bool force) {
+int sheet(const std::string &params, const std::vector<std::string> &outs,
+          std::optional<tqx::Format> format, bool force) {
   std::vector<std::string> errors;
   cli::Call call = cli::read_params(params, std::nullopt, errors);
   if (call.part || errors.empty()) cli::check_rules(call, 0, force, "", errors);
@@ -121,7 +169,7 @@ int sheet(const std::string &params, const std::vector<std::string> &outs, bool 
         fmt::format("a sheet shows the six views of a selector or BRF005; {} draws only one view",
                     call.entry->name));
   if (outs.empty()) errors.push_back("give at least one output with -o");
-  for (const auto &o : outs) cli::check_output_path(o, true, errors);
+  for (const auto &o : outs) cli::check_output_path(o, true, format, errors);
   cli::check_output_clashes(params, outs, "", errors);
   if (!errors.empty()) return usage_error(errors);
 
@@ -129,13 +177,15 @@ int sheet(const std::string &params, const std::vector<std::string> &outs, bool 
   int worst = 0;
   for (int code : {21, 31, 41, 51, 61, 71}) {
     call.code = code;
-    const int status = run_call(call, false, true);
+    const int status = run_call(call, false, false, true);
     if (status != 0) worst = 1;
     views.push_back({tqk::drawing(), cli::view_caption(call.entry->name, code)});
   }
   if (standard_output_failed(errors)) return usage_error(errors);
+  const tqx::Page page = tqx::sheet_page(views);
+  if (unwritable(page)) return kUnwritableDrawing;
   std::vector<std::pair<std::string, std::string>> files;
-  render_outputs(tqx::sheet_page(views), outs, files, errors);
+  render_outputs(page, outs, format, files, errors);
   return write_outputs(files, errors, worst);
 }
 
@@ -169,8 +219,11 @@ int run(int argc, char **argv) {
   CLI::App *draw_cmd = app.add_subcommand(
       "draw",
       "Draw the view of a parameter file. Exit status: 0 drawn; 1 the entry returned a "
-      "non-zero status (outputs still written); 2 usage or parameter-file error (nothing "
-      "written).");
+      "non-zero status (outputs still written); 2 usage or parameter-file error, or an output "
+      "that could not be written (nothing written); 3 the drawing's extents are beyond what "
+      "can be written (coordinates within +-9e15 mm; nothing written). An output that is a "
+      "symbolic link replaces the file it names; a device or FIFO is written directly; - is "
+      "standard output (then what the library prints goes to standard error).");
   const std::string params_help =
       fmt::format("parameter file (JSON, at most {} MiB)", cli::kMaxParamsBytes >> 20);
   draw_cmd->add_option("PARAMS", params, params_help)->required();
@@ -178,13 +231,22 @@ int run(int argc, char **argv) {
   draw_cmd
       ->add_option("-o,--output", outs,
                    "write the drawing; the format follows the extension: .dxf .svg .png .pdf "
-                   "(may be given several times)")
+                   "(may be given several times; - for standard output, with --format)")
       ->allow_extra_args(false);  // one file each time: what follows is the next argument
-  draw_cmd->add_option("--trace", trace_path, "write the trace of every kernel call to this file");
+  draw_cmd->add_option("--trace", trace_path,
+                       "write the trace of every kernel call to this file (- for standard output)");
   bool force = false;
   draw_cmd->add_flag("--force", force,
                      "draw a named file that breaks its part's ranges or rules (they become "
                      "warnings)");
+  std::string format_name;
+  const auto add_format = [&format_name](CLI::App *cmd) {
+    cmd->add_option("--format", format_name,
+                    "format of an output whose name has no extension that tells it (standard "
+                    "output, a device, a FIFO)")
+        ->check(CLI::IsMember({"dxf", "svg", "png", "pdf"}, CLI::ignore_case));
+  };
+  add_format(draw_cmd);
 
   std::string sheet_params;
   std::vector<std::string> sheet_outs;
@@ -197,9 +259,12 @@ int run(int argc, char **argv) {
                    fmt::format("parameter file of a selector or BRF005 (at most {} MiB)",
                                cli::kMaxParamsBytes >> 20))
       ->required();
-  sheet_cmd->add_option("-o,--output", sheet_outs, "sheet file: .dxf .svg .png .pdf")
+  sheet_cmd
+      ->add_option("-o,--output", sheet_outs,
+                   "sheet file: .dxf .svg .png .pdf (- for standard output, with --format)")
       ->required()
       ->allow_extra_args(false);
+  add_format(sheet_cmd);
   bool sheet_force = false;
   sheet_cmd->add_flag("--force", sheet_force, "draw a named file that breaks its part's rules");
 
@@ -215,8 +280,10 @@ int run(int argc, char **argv) {
     if (rc != 0) hint_dashed_files(argc, argv);
     return rc == 0 ? 0 : 2;
   }
-  if (*draw_cmd) return draw(params, code, outs, trace_path, force);
-  if (*sheet_cmd) return sheet(sheet_params, sheet_outs, sheet_force);
+  const std::optional<tqx::Format> format =
+      format_name.empty() ? std::nullopt : tqx::format_for_path("x." + format_name);
+  if (*draw_cmd) return draw(params, code, outs, trace_path, format, force);
+  if (*sheet_cmd) return sheet(sheet_params, sheet_outs, format, sheet_force);
   if (const int rc = cli::run_schema_commands(schema_commands); rc >= 0) return rc;
   if (*catalog_cmd) return cli::run_catalog(catalog_options);
   return 2;

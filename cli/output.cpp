@@ -1,34 +1,46 @@
 #include "cli/output.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 
-#include "export/export.h"
+#include "export/files.h"
 
 namespace cli {
 namespace fs = std::filesystem;
 
-void check_output_path(const std::string &path, bool drawing, std::vector<std::string> &errors) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) {
-    errors.push_back(fmt::format("output {} is a directory", path));
+std::optional<tqx::Format> output_format(const std::string &path,
+                                         std::optional<tqx::Format> given) {
+  if (path != kStandardOutput)
+    if (auto format = tqx::format_for_path(path)) return format;
+  return given;
+}
+
+void check_output_path(const std::string &path, bool drawing, std::optional<tqx::Format> format,
+                       std::vector<std::string> &errors) {
+  if (path == kStandardOutput) {
+    if (drawing && !format)
+      errors.push_back(
+          "-o - writes the drawing to standard output: give its format with "
+          "--format (dxf, svg, png or pdf)");
     return;
   }
-  if (drawing) {
-    if (!tqx::format_for_path(path)) {
-      errors.push_back(
-          fmt::format("output {}: unknown format \"{}\" (use .dxf, .svg, .png or .pdf)", path,
-                      fs::path(path).extension().string()));
-      return;
-    }
+  const tqx::OutputTarget target = tqx::output_target(path);
+  if (target.kind == tqx::OutputTarget::Kind::Refused) {
+    errors.push_back(target.problem);
+    return;
   }
-  fs::path dir = fs::path(path).parent_path();
+  if (drawing && !output_format(path, format)) {
+    errors.push_back(
+        fmt::format("output {}: unknown format \"{}\" (use .dxf, .svg, .png or .pdf, or --format)",
+                    path, fs::path(path).extension().string()));
+    return;
+  }
+  if (target.kind == tqx::OutputTarget::Kind::Stream) return;  // written directly
+  // a regular file: replaced through a temporary file in its real directory
+  std::error_code ec;
+  fs::path dir = fs::path(target.path).parent_path();
   if (dir.empty()) dir = ".";
   if (!fs::exists(dir, ec)) {
     errors.push_back(fmt::format("output {}: directory {} does not exist", path, dir.string()));
@@ -58,65 +70,44 @@ void check_output_clashes(const std::string &params, const std::vector<std::stri
   const fs::path source = file_of(params);
   std::vector<std::string> all = drawings;
   if (!trace.empty()) all.push_back(trace);
-  for (const std::string &o : all)
+  int to_standard_output = 0;
+  for (const std::string &o : all) {
+    if (o == kStandardOutput) {
+      ++to_standard_output;
+      continue;
+    }
     if (file_of(o) == source)
       errors.push_back(fmt::format("output {} would overwrite the parameter file", o));
-  if (trace.empty()) return;
+  }
+  if (to_standard_output > 1)
+    errors.push_back("standard output (-) can take one output only; give files for the others");
+  if (trace.empty() || trace == kStandardOutput) return;
   for (const std::string &o : drawings)
-    if (file_of(o) == file_of(trace))
+    if (o != kStandardOutput && file_of(o) == file_of(trace))
       errors.push_back(fmt::format("output {} is also the trace file", o));
 }
 
 bool write_all_or_none(const std::vector<std::pair<std::string, std::string>> &files,
                        std::vector<std::string> &errors) {
-  std::vector<std::string> staged;  // temporary file of each target written so far
-  auto discard = [&] {
-    for (const std::string &t : staged) ::unlink(t.c_str());
-  };
-  for (const auto &[path, bytes] : files) {
-    // a new file beside the target (a name left by an earlier run is passed over)
-    std::string tmp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-      tmp = path + ".partdraft-" + std::to_string(::getpid()) + "-" +
-            std::to_string(staged.size()) + "-" + std::to_string(attempt);
-      fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-      errors.push_back(fmt::format("cannot write {}: {}", path, std::strerror(errno)));
-      discard();
-      return false;
-    }
-    staged.push_back(tmp);
-    const char *p = bytes.data();
-    std::size_t left = bytes.size();
-    bool ok = true;
-    while (ok && left > 0) {
-      const ssize_t n = ::write(fd, p, left);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0)
-        ok = false;
-      else
-        p += n, left -= static_cast<std::size_t>(n);
-    }
-    const int err = ok ? 0 : errno;
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (!ok) {
-      errors.push_back(fmt::format("cannot write {}: {}", path, std::strerror(err ? err : errno)));
-      discard();
-      return false;
-    }
-  }
-  // every file is complete: put them in place
+  // an output not committed is discarded when it goes out of scope
+  std::vector<tqx::StagedOutput> staged(files.size());
+  std::string why;
   for (std::size_t i = 0; i < files.size(); ++i) {
-    if (::rename(staged[i].c_str(), files[i].first.c_str()) != 0) {
-      errors.push_back(fmt::format("cannot write {}: {}", files[i].first, std::strerror(errno)));
-      for (std::size_t j = i; j < staged.size(); ++j) ::unlink(staged[j].c_str());
+    const auto &[path, bytes] = files[i];
+    if (path == kStandardOutput) {
+      staged[i].stage_standard_output(bytes);
+    } else if (!staged[i].stage(path, bytes, &why)) {
+      errors.push_back(why);
       return false;
     }
   }
+  // the direct targets first: one that fails leaves every file as it was
+  for (const bool streams : {true, false})
+    for (tqx::StagedOutput &s : staged)
+      if (s.is_stream() == streams && !s.commit(&why)) {
+        errors.push_back(why);
+        return false;
+      }
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/params.h"
@@ -226,4 +227,109 @@ TEST_F(CliRobust, FullStandardOutputIsAnError) {
   EXPECT_NE(r.out.find("dfeld[11]="), std::string::npos);
 }
 
+// Outputs that are not regular files: standard output ("-"), a device, a
+// FIFO, a symlink to the tool's own standard output.
+TEST_F(CliRobust, OutputsThatAreNotRegularFiles) {
+  const auto params = write("p.json", kJournal);
+  const std::string p = params.string(), work = (dir / "work").string();
+  // - is standard output: the drawing, or the trace
+  Result r = run("draw " + p + " -o - --format svg");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(r.out.starts_with("<?xml")) << r.out.substr(0, 100);
+  EXPECT_NE(r.out.find("</svg>"), std::string::npos);
+  r = run("draw " + p + " --trace -");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(r.out.starts_with("setbgn 6 \"TQ")) << r.out.substr(0, 100);
+  // what the library prints goes to standard error then
+  r = run("draw " PARTDRAFT_SOURCE_DIR "/examples/ribbed-part.json -o - --format dxf");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(r.out.starts_with("  0\nSECTION")) << r.out.substr(0, 100);
+  EXPECT_NE(r.err.find("dfeld[11]="), std::string::npos);
+  EXPECT_EQ(r.out.find("dfeld"), std::string::npos);
+  for (const std::string args : {"-o -", "-o - -o - --format svg", "-o - --trace - --format svg"}) {
+    r = run("draw " + p + " " + args);
+    EXPECT_EQ(r.exit_code, 2) << args;
+    EXPECT_TRUE(r.out.empty()) << args;
+  }
+  EXPECT_NE(run("draw " + p + " -o -").err.find("give its format with --format"),
+            std::string::npos);
+
+  // a symlink to the tool's standard output stays a link; the drawing goes there
+  fs::create_symlink("/proc/self/fd/1", dir / "work/out.svg");
+  r = run("draw " + p + " -o " + work + "/out.svg");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(r.out.starts_with("<?xml")) << r.out.substr(0, 100);
+  EXPECT_TRUE(fs::is_symlink(dir / "work/out.svg"));
+
+  // a FIFO: the reader gets the drawing, the FIFO stays
+  ASSERT_EQ(::mkfifo((dir / "work/pipe").c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] { received = slurp(dir / "work/pipe"); });
+  r = run("draw " + p + " -o " + work + "/pipe --format svg");
+  reader.join();
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(received.starts_with("<?xml")) << received.substr(0, 100);
+  EXPECT_TRUE(fs::is_fifo(dir / "work/pipe"));
+}
+
+// A full device fails the run, and the other outputs of the run are not written.
+TEST_F(CliRobust, FullDeviceFailsTheRunAndWritesNothing) {
+  if (!make_device(dir / "work/full", 7)) GTEST_SKIP() << "cannot make a device node (needs root)";
+  const auto params = write("p.json", kJournal);
+  const std::string work = (dir / "work").string();
+  write("work/old.svg", "old");
+  const Result r = run("draw " + params.string() + " -o " + work + "/old.svg -o " + work +
+                       "/full --format dxf --trace " + work + "/t.trace");
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_NE(r.err.find("cannot write " + work + "/full: No space left on device"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(slurp(dir / "work/old.svg"), "old");
+  EXPECT_EQ(left_in_work(), (std::vector<std::string>{"full", "old.svg"}));
+  struct stat st {};
+  ASSERT_EQ(::stat((dir / "work/full").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+// A part scaled until its extents leave the range the formats can place:
+// exit 3 with its own message, nothing written, in every format and on a
+// sheet; a part at a large but writable size is drawn.
+TEST_F(CliRobust, ExtremeExtentsHaveTheirOwnExitStatus) {
+  const std::string work = (dir / "work").string();
+  const std::string outs =
+      " -o " + work + "/x.svg -o " + work + "/x.dxf -o " + work + "/x.png -o " + work + "/x.pdf";
+  // the collar journal with every dimension times 10^exponent
+  auto scaled = [](const std::string &exponent) {
+    std::string r;
+    const char *values[] = {"45", "22.5", "0", "0", "0", "40", "80", "60", "28", "15", "5"};
+    for (int k = 0; k < 11; ++k)
+      r += (k ? ", \"" : "\"") + std::to_string(11 + k) + "\": " + values[k] + "e" + exponent;
+    return R"({"entry": "tq9224_", "code": 21, "R": {)" + r + "}}";
+  };
+  struct Case {
+    std::string exponent;
+    int exit_code;
+  } cases[] = {{"170", 3}, {"15", 3}, {"13", 0}};
+  for (const auto &c : cases) {
+    write("big.json", scaled(c.exponent));
+    for (const std::string cmd : {"draw", "sheet"}) {
+      const Result r = run(cmd + " " + (dir / "big.json").string() + outs);
+      EXPECT_EQ(r.exit_code, c.exit_code) << cmd << " 1e" << c.exponent << "\n" << r.err;
+      if (c.exit_code == 3) {
+        EXPECT_NE(r.err.find("partdraft: cannot write the drawing: its extents"), std::string::npos)
+            << r.err;
+        EXPECT_TRUE(left_in_work().empty()) << cmd;
+      } else {
+        EXPECT_EQ(left_in_work().size(), 4u) << cmd;
+        for (const auto &f : fs::directory_iterator(dir / "work"))
+          EXPECT_GT(fs::file_size(f.path()), 100u) << f.path();
+        for (const auto &f : left_in_work()) fs::remove(dir / "work" / f);
+      }
+    }
+  }
+  // no drawing asked for: only the trace, whatever the extents
+  write("big.json", scaled("170"));
+  const Result r = run("draw " + (dir / "big.json").string() + " --trace " + work + "/t.trace");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+}
 }  // namespace
