@@ -31,6 +31,7 @@
 #include <thread>
 
 #include "cli/entries.h"
+#include "cli/output.h"
 #include "cli/views.h"
 #include "export/export.h"
 #include "kernel/kernel.h"
@@ -94,6 +95,7 @@ void copy_text(char *to, std::size_t size, const std::string &text) {
 struct Job {
   const View *view;
   std::vector<std::string> outputs;  // one path per format
+  double dpi = 0;                    // of PNG output
 };
 
 // Draws one view on a fresh kernel and writes its files; reports into r.
@@ -113,7 +115,9 @@ void draw_one(const Job &job, ViewReport &r) {
     const tqk::Drawing drawing = tqk::drawing();
     for (const std::string &path : job.outputs) {
       std::string error;
-      if (tqx::write_drawing(drawing, path, &error, tqx::Flush::Later)) {
+      tqx::Page page = tqx::drawing_page(drawing);
+      page.png_dpi = job.dpi;
+      if (tqx::write_page(page, path, &error, tqx::Flush::Later)) {
         ++r.written;
       } else if (!r.failed) {
         r.failed = true;
@@ -211,6 +215,7 @@ CLI::App *add_catalog_command(CLI::App &app, CatalogOptions *o) {
       ->delimiter(',');
   cmd->add_option("-j,--jobs", o->jobs, "worker processes (default: one per core)")
       ->check(CLI::PositiveNumber);
+  add_dpi_option(cmd, &o->dpi);
   return cmd;
 }
 
@@ -234,7 +239,7 @@ int run_catalog(const CatalogOptions &o) {
   std::vector<Job> jobs;
   std::set<std::string> paths;
   for (const View &v : views) {
-    Job job{&v, {}};
+    Job job{&v, {}, o.dpi};
     for (const std::string &f : formats) {
       const std::string path = (fs::path(o.out) / (v.name + "." + f)).string();
       if (!paths.insert(path).second)

@@ -14,6 +14,7 @@ struct CatalogOptions {
   std::vector<std::string> formats;  // dxf, svg, png, pdf
   int jobs = 0;                      // worker processes; 0: one per core
   bool force = false;                // draw named files that break their rules
+  double dpi = 254;                  // PNG resolution (--dpi)
 };
 
 // Registers the subcommand; its options land in *options.

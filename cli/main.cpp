@@ -137,7 +137,7 @@ int write_outputs(const std::vector<std::pair<std::string, std::string>> &files,
 }
 
 int draw(const std::string &params, std::optional<int> code, const std::vector<std::string> &outs,
-         const std::string &trace_path, std::optional<tqx::Format> format, bool force) {
+         const std::string &trace_path, std::optional<tqx::Format> format, double dpi, bool force) {
   std::vector<std::string> errors;
   const cli::Call call = cli::read_params(params, code, errors);
   if (errors.empty() && call.part && call.code == 0)
@@ -151,7 +151,8 @@ int draw(const std::string &params, std::optional<int> code, const std::vector<s
 
   const int status = run_call(call, !trace_path.empty(), any_to_standard_output(outs, trace_path));
   if (standard_output_failed(errors)) return usage_error(errors);
-  const tqx::Page page = tqx::drawing_page(tqk::drawing());
+  tqx::Page page = tqx::drawing_page(tqk::drawing());
+  page.png_dpi = dpi;
   if (!outs.empty() && unwritable(page)) return kUnwritableDrawing;
   std::vector<std::pair<std::string, std::string>> files;
   if (!trace_path.empty()) files.emplace_back(trace_path, tqk::trace_text());
@@ -160,7 +161,7 @@ int draw(const std::string &params, std::optional<int> code, const std::vector<s
 }
 
 int sheet(const std::string &params, const std::vector<std::string> &outs,
-          std::optional<tqx::Format> format, bool force) {
+          std::optional<tqx::Format> format, double dpi, bool force) {
   std::vector<std::string> errors;
   cli::Call call = cli::read_params(params, std::nullopt, errors);
   if (call.part || errors.empty()) cli::check_rules(call, 0, force, "", errors);
@@ -182,7 +183,8 @@ int sheet(const std::string &params, const std::vector<std::string> &outs,
     views.push_back({tqk::drawing(), cli::view_caption(call.entry->name, code)});
   }
   if (standard_output_failed(errors)) return usage_error(errors);
-  const tqx::Page page = tqx::sheet_page(views);
+  tqx::Page page = tqx::sheet_page(views);
+  page.png_dpi = dpi;
   if (unwritable(page)) return kUnwritableDrawing;
   std::vector<std::pair<std::string, std::string>> files;
   render_outputs(page, outs, format, files, errors);
@@ -240,7 +242,9 @@ int run(int argc, char **argv) {
                      "draw a named file that breaks its part's ranges or rules (they become "
                      "warnings)");
   std::string format_name;
-  const auto add_format = [&format_name](CLI::App *cmd) {
+  double dpi = tqx::kDefaultDpi;
+  const auto add_format = [&format_name, &dpi](CLI::App *cmd) {
+    cli::add_dpi_option(cmd, &dpi);
     cmd->add_option("--format", format_name,
                     "format of an output whose name has no extension that tells it (standard "
                     "output, a device, a FIFO)")
@@ -282,8 +286,8 @@ int run(int argc, char **argv) {
   }
   const std::optional<tqx::Format> format =
       format_name.empty() ? std::nullopt : tqx::format_for_path("x." + format_name);
-  if (*draw_cmd) return draw(params, code, outs, trace_path, format, force);
-  if (*sheet_cmd) return sheet(sheet_params, sheet_outs, format, sheet_force);
+  if (*draw_cmd) return draw(params, code, outs, trace_path, format, dpi, force);
+  if (*sheet_cmd) return sheet(sheet_params, sheet_outs, format, dpi, sheet_force);
   if (const int rc = cli::run_schema_commands(schema_commands); rc >= 0) return rc;
   if (*catalog_cmd) return cli::run_catalog(catalog_options);
   return 2;

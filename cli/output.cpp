@@ -3,12 +3,36 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <filesystem>
 
 #include "export/files.h"
 
 namespace cli {
 namespace fs = std::filesystem;
+
+void add_dpi_option(CLI::App *command, double *dpi) {
+  command
+      ->add_option("--dpi", *dpi,
+                   fmt::format("PNG resolution in pixels per inch of paper (default {0:g}: 10 "
+                               "pixels per mm); the drawing goes on paper at full size, reduced "
+                               "to {1:g} mm on its longer side when larger",
+                               tqx::kDefaultDpi, tqx::kRasterPaperSideMm))
+      ->type_name("DPI")
+      ->check(CLI::Validator(
+          [](std::string &text) {
+            double v = 0;
+            try {
+              v = std::stod(text);
+            } catch (const std::exception &) {
+              return fmt::format("\"{}\" is not a number", text);
+            }
+            if (v >= tqx::kMinDpi && v <= tqx::kMaxDpi) return std::string();
+            return fmt::format("{} is out of range: give {:g} ... {:g}", text, tqx::kMinDpi,
+                               tqx::kMaxDpi);
+          },
+          "", "dpi"));
+}
 
 std::optional<tqx::Format> output_format(const std::string &path,
                                          std::optional<tqx::Format> given) {

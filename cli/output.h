@@ -9,7 +9,14 @@
 
 #include "export/export.h"
 
+namespace CLI {
+class App;
+}
+
 namespace cli {
+
+// Adds --dpi (resolution of PNG output, pixels per inch of paper) to a command.
+void add_dpi_option(CLI::App *command, double *dpi);
 
 // The name that stands for standard output where one output is given.
 inline constexpr const char *kStandardOutput = "-";

@@ -185,16 +185,25 @@ struct MarkGroup {
   std::vector<Prim> prims;
 };
 
+// Raster resolution: PNG output has `png_dpi` pixels per inch of paper. The page
+// goes on paper at full size when its longer side is at most
+// kRasterPaperSideMm, reduced to that otherwise; line widths and dash lengths
+// are those of paper, so a line looks alike on every part.
+constexpr double kDefaultDpi = 254;  // 10 pixels per millimetre
+constexpr double kMinDpi = 10, kMaxDpi = 600;
+constexpr double kRasterPaperSideMm = 240;
+
 struct Page {
   std::vector<PlacedView> views;
   std::vector<MarkGroup> marks;
   Box bounds;  // the page in drawing units, margin included; never empty
   // The page is a sheet of paper of exactly bounds' size (bounds from (0, 0)):
-  // SVG and PDF keep that size, and the DXF writer puts the views at their
-  // true size in model space and shows them at scale through viewports of a
-  // paper-space layout holding the marks.
+  // SVG and PDF keep that size, the PNG too (never reduced to
+  // kRasterPaperSideMm), and the DXF writer puts the views at their true size
+  // in model space and shows them at scale through viewports of a paper-space
+  // layout holding the marks.
   bool paper = false;
-  double png_dpi = 0;  // PNG resolution in dots per inch; 0: the writer's own choice
+  double png_dpi = 0;  // PNG resolution in dots per inch; 0: kDefaultDpi
 };
 
 // A page holding one drawing, fitted to its extents with a margin.

@@ -1,6 +1,5 @@
-// PNG and PDF through cairo: the page on a white background, y up, the same
-// line widths and dash patterns as the other formats.
-#include <cairo-pdf.h>
+// PNG: the page rasterised by cairo on a white background, y up, the same
+// line widths and dash patterns as the other formats, encoded by encode_png.
 #include <cairo.h>
 
 #include <algorithm>
@@ -12,16 +11,9 @@ namespace tqx::detail {
 
 namespace {
 
-constexpr double kPointsPerMm = 72 / 25.4;
 constexpr double kEmPerCapHeight = 1.4;  // as in the SVG writer
-// PNG resolution: 10 pixels per mm (254 dpi), less where the longer side
-// would exceed this many pixels.
-constexpr double kPngPixelsPerMm = 10;
-constexpr double kPngMaxSide = 2400;
 // A PNG at a resolution asked for holds at most this many pixels.
 constexpr double kPngMaxPixels = 1.5e8;
-// PDF pages are at most 200 inches on a side; larger pages are scaled down.
-constexpr double kPdfMaxSide = 14400;
 
 // The path of a line, circle, arc or polyline (in the current user space).
 void trace_path(cairo_t *cr, const Prim &p) {
@@ -51,8 +43,8 @@ void trace_path(cairo_t *cr, const Prim &p) {
 }
 
 // The page's marks, in page mm with y up; text set in the sans-serif face
-// with its capitals p.height high.
-void draw_marks(cairo_t *cr, const Page &page, double scale, double min_px) {
+// with its capitals p.height high. `paper` is mm of paper per page mm.
+void draw_marks(cairo_t *cr, const Page &page, double scale, double paper, double min_px) {
   const Box &b = page.bounds;
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   for (const MarkGroup &g : page.marks) {
@@ -84,13 +76,14 @@ void draw_marks(cairo_t *cr, const Page &page, double scale, double min_px) {
           cairo_fill(cr);
           break;
         case Prim::Kind::Point:
-          cairo_arc(cr, p.a.x, p.a.y, std::max(0.25, min_px / scale), 0, 2 * M_PI);
+          cairo_arc(cr, p.a.x, p.a.y, std::max(0.25 / paper, min_px / scale), 0, 2 * M_PI);
           cairo_fill(cr);
           break;
         default: {
           cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-          cairo_set_line_width(cr, std::max(pen_width_mm(p.pen), min_px / scale));
-          const std::vector<double> &dashes = dash_pattern_mm(p.pen.type);
+          cairo_set_line_width(cr, std::max(pen_width_mm(p.pen) / paper, min_px / scale));
+          std::vector<double> dashes = dash_pattern_mm(p.pen.type);
+          for (double &d : dashes) d /= paper;
           cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
           trace_path(cr, p);
           cairo_stroke(cr);
@@ -101,9 +94,11 @@ void draw_marks(cairo_t *cr, const Page &page, double scale, double min_px) {
   }
 }
 
-// Draws the page with `scale` device units per mm; device (0, 0) is the
-// page's top-left corner. min_px is the thinnest line in device units.
-void draw_page(cairo_t *cr, const Page &page, double scale, double min_px) {
+// Draws the page with `scale` pixels per page mm and `paper` mm of paper per
+// page mm (line widths and dashes are paper sizes); pixel (0, 0) is the
+// page's top-left corner. Lines are at least 1 (narrow) or 2 (wide) pixels.
+void draw_page(cairo_t *cr, const Page &page, double scale, double paper) {
+  const double min_px = 1;
   const Box &b = page.bounds;
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
@@ -120,15 +115,15 @@ void draw_page(cairo_t *cr, const Page &page, double scale, double min_px) {
     if (view.scale > 0) cairo_scale(cr, view.scale, view.scale);
     for (const Prim &p : view.picture.prims) {
       if (p.kind == Prim::Kind::Text || p.kind == Prim::Kind::Fill) continue;  // marks only
-      double width = line_width_mm(p.pen.weight);
+      double width = line_width_mm(p.pen.weight) / paper;
       double thinnest = (p.pen.weight == LineWeight::Wide ? 2 : 1) * min_px / scale;
       cairo_set_line_width(cr, std::max(width, thinnest) * unit);
       std::vector<double> dashes = dash_pattern_mm(p.pen.type);
-      for (double &d : dashes) d *= unit;
+      for (double &d : dashes) d *= unit / paper;
       cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
       cairo_new_path(cr);
       if (p.kind == Prim::Kind::Point) {
-        cairo_arc(cr, p.a.x, p.a.y, std::max(0.25, min_px / scale) * unit, 0, 2 * M_PI);
+        cairo_arc(cr, p.a.x, p.a.y, std::max(0.25 / paper, min_px / scale) * unit, 0, 2 * M_PI);
         cairo_fill(cr);
         continue;
       }
@@ -137,7 +132,7 @@ void draw_page(cairo_t *cr, const Page &page, double scale, double min_px) {
     }
     cairo_restore(cr);
   }
-  draw_marks(cr, page, scale, min_px);
+  draw_marks(cr, page, scale, paper, min_px);
 
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   for (const PlacedView &view : page.views) {
@@ -152,11 +147,6 @@ void draw_page(cairo_t *cr, const Page &page, double scale, double min_px) {
   }
 }
 
-cairo_status_t append_bytes(void *closure, const unsigned char *data, unsigned int length) {
-  static_cast<std::string *>(closure)->append(reinterpret_cast<const char *>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
-
 bool cairo_failed(cairo_status_t status, std::string *error) {
   if (status == CAIRO_STATUS_SUCCESS) return false;
   if (error) *error = cairo_status_to_string(status);
@@ -167,9 +157,16 @@ class PngWriter : public Writer {
  public:
   Format format() const override { return Format::Png; }
   bool render(const Page &page, std::string *out, std::string *error) const override {
+    const double dpi = page.png_dpi > 0 ? page.png_dpi : kDefaultDpi;
+    if (!(dpi >= kMinDpi && dpi <= kMaxDpi)) {
+      if (error) *error = "resolution out of range";
+      return false;
+    }
     double w = page.bounds.width(), h = page.bounds.height();
-    double scale = page.png_dpi > 0 ? page.png_dpi / 25.4
-                                    : std::min(kPngPixelsPerMm, kPngMaxSide / std::max(w, h));
+    // A sheet of paper is drawn at its size; any other page goes on paper at
+    // full size, reduced to kRasterPaperSideMm when larger.
+    double paper = page.paper ? 1 : std::min(1.0, kRasterPaperSideMm / std::max(w, h));
+    double scale = dpi / 25.4 * paper;  // pixels per page mm
     if (w * scale * h * scale > kPngMaxPixels) {
       if (error) *error = "the picture would exceed 150 million pixels: choose a lower resolution";
       return false;
@@ -178,33 +175,13 @@ class PngWriter : public Writer {
     int height = std::max(1, static_cast<int>(std::ceil(h * scale)));
     cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t *cr = cairo_create(surface);
-    draw_page(cr, page, scale, 1.0);
+    draw_page(cr, page, scale, paper);
     bool ok = !cairo_failed(cairo_status(cr), error);
     cairo_destroy(cr);
-    out->clear();
+    cairo_surface_flush(surface);
     if (ok)
-      ok = !cairo_failed(cairo_surface_write_to_png_stream(surface, append_bytes, out), error);
-    cairo_surface_destroy(surface);
-    return ok;
-  }
-};
-
-class PdfWriter : public Writer {
- public:
-  Format format() const override { return Format::Pdf; }
-  bool render(const Page &page, std::string *out, std::string *error) const override {
-    double w = page.bounds.width(), h = page.bounds.height();
-    double scale = std::min(kPointsPerMm, kPdfMaxSide / std::max(w, h));
-    out->clear();
-    cairo_surface_t *surface =
-        cairo_pdf_surface_create_for_stream(append_bytes, out, w * scale, h * scale);
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "partdraft");
-    cairo_t *cr = cairo_create(surface);
-    draw_page(cr, page, scale, 0);
-    bool ok = !cairo_failed(cairo_status(cr), error);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    if (ok) ok = !cairo_failed(cairo_surface_status(surface), error);
+      ok = encode_png(cairo_image_surface_get_data(surface), width, height,
+                      cairo_image_surface_get_stride(surface), dpi, out, error);
     cairo_surface_destroy(surface);
     return ok;
   }
@@ -221,6 +198,5 @@ extern "C" const char *__lsan_default_options() { return "print_suppressions=0";
 #endif
 
 std::unique_ptr<Writer> make_png_writer() { return std::make_unique<PngWriter>(); }
-std::unique_ptr<Writer> make_pdf_writer() { return std::make_unique<PdfWriter>(); }
 
 }  // namespace tqx::detail

@@ -15,6 +15,11 @@ std::unique_ptr<Writer> make_svg_writer();
 std::unique_ptr<Writer> make_png_writer();
 std::unique_ptr<Writer> make_pdf_writer();
 
+// Encodes pixels in cairo's RGB24 layout (0x00RRGGBB per pixel, rows
+// `stride` bytes apart) as a PNG file that prints at `dpi`.
+bool encode_png(const unsigned char *data, int width, int height, int stride, double dpi,
+                std::string *out, std::string *error);
+
 // The tree of a picture's sets, with the prims directly in each.
 struct SetTree {
   std::vector<int> roots;                  // top-level sets, in opening order

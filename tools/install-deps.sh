@@ -5,8 +5,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ gfortran clang libclang-rt-14-dev pkg-config binutils
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev nlohmann-json3-dev libcli11-dev libfmt-dev
-  python3 python3-ezdxf librsvg2-bin librecad poppler-utils valgrind
+  libcairo2-dev libdeflate-dev nlohmann-json3-dev libcli11-dev libfmt-dev
+  python3 python3-ezdxf librsvg2-bin librecad poppler-utils qpdf valgrind
 )
 missing=()
 for p in "${packages[@]}"; do
