@@ -23,6 +23,7 @@
 #include "cli/output.h"
 #include "cli/params.h"
 #include "cli/schema_commands.h"
+#include "cli/serve.h"
 #include "export/export.h"
 #include "export/extents.h"
 #include "kernel/kernel.h"
@@ -277,6 +278,9 @@ int run(int argc, char **argv) {
   cli::SchemaCommands schema_commands;
   cli::add_schema_commands(app, &schema_commands);
 
+  cli::ServeOptions serve_options;
+  CLI::App *serve_cmd = cli::add_serve_command(app, &serve_options);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError &e) {
@@ -290,6 +294,7 @@ int run(int argc, char **argv) {
   if (*sheet_cmd) return sheet(sheet_params, sheet_outs, format, dpi, sheet_force);
   if (const int rc = cli::run_schema_commands(schema_commands); rc >= 0) return rc;
   if (*catalog_cmd) return cli::run_catalog(catalog_options);
+  if (*serve_cmd) return cli::run_serve(serve_options);
   return 2;
 }
 

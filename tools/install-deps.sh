@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libdeflate-dev nlohmann-json3-dev libcli11-dev libfmt-dev
   python3 python3-ezdxf librsvg2-bin librecad poppler-utils qpdf valgrind
+  libcpp-httplib-dev chromium nodejs
 )
 missing=()
 for p in "${packages[@]}"; do
