@@ -1,26 +1,37 @@
-# make draw  : install what is missing, build, draw an example part into out/
-# make test  : install what is missing, build, run every test
+# make draw  : install what drawing needs, build the tool and its libraries, draw an example part into out/
+# make test  : install what the tests need too, build everything, run every test
 # make test-sanitize : the same tests built with AddressSanitizer and UBSan
 # make bench : benchmarks of every example view and the comparison with ezdxf (bench/README.md)
 # make callgrind : instruction counts per example view (the baseline in bench/README.md)
 JOBS ?= $(shell nproc)
 BUILD ?= build
 
-.PHONY: deps build draw test test-sanitize bench-build bench callgrind clean
+.PHONY: deps deps-draw build build-draw draw test test-sanitize bench-build bench callgrind clean
 
 deps:
 	@tools/install-deps.sh
+
+deps-draw:
+	@tools/install-deps.sh draw
 
 build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
-draw: build
+# Only the tool, its libraries and the PNG module: no tests, no test packages.
+# A build directory configured with tests keeps them; a fresh one leaves them out.
+build-draw: deps-draw
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DPARTDRAFT_TESTS=OFF)
+	cmake --build $(BUILD) -j $(JOBS) --target partdraft
+
+draw: build-draw
 	mkdir -p out
 	$(BUILD)/partdraft draw examples/housed-part.json --code 21 -o out/housed-part.png -o out/housed-part.dxf --trace out/housed-part.trace
 	@echo "drawn: out/housed-part.png out/housed-part.dxf out/housed-part.trace"
 
-test: build
+test: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARTDRAFT_TESTS=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitize: deps

@@ -24,6 +24,7 @@
 #include "cli/params.h"
 #include "cli/schema_commands.h"
 #include "cli/serve.h"
+#include "cli/sheet_command.h"
 #include "export/export.h"
 #include "export/extents.h"
 #include "kernel/kernel.h"
@@ -161,37 +162,6 @@ int draw(const std::string &params, std::optional<int> code, const std::vector<s
   return write_outputs(files, errors, status == 0 ? 0 : 1);
 }
 
-int sheet(const std::string &params, const std::vector<std::string> &outs,
-          std::optional<tqx::Format> format, double dpi, bool force) {
-  std::vector<std::string> errors;
-  cli::Call call = cli::read_params(params, std::nullopt, errors);
-  if (call.part || errors.empty()) cli::check_rules(call, 0, force, "", errors);
-  if (call.entry && call.entry->kind == cli::EntryKind::inputs)
-    errors.push_back(
-        fmt::format("a sheet shows the six views of a selector or BRF005; {} draws only one view",
-                    call.entry->name));
-  if (outs.empty()) errors.push_back("give at least one output with -o");
-  for (const auto &o : outs) cli::check_output_path(o, true, format, errors);
-  cli::check_output_clashes(params, outs, "", errors);
-  if (!errors.empty()) return usage_error(errors);
-
-  std::vector<tqx::SheetView> views;
-  int worst = 0;
-  for (int code : {21, 31, 41, 51, 61, 71}) {
-    call.code = code;
-    const int status = run_call(call, false, false, true);
-    if (status != 0) worst = 1;
-    views.push_back({tqk::drawing(), cli::view_caption(call.entry->name, code)});
-  }
-  if (standard_output_failed(errors)) return usage_error(errors);
-  tqx::Page page = tqx::sheet_page(views);
-  page.png_dpi = dpi;
-  if (unwritable(page)) return kUnwritableDrawing;
-  std::vector<std::pair<std::string, std::string>> files;
-  render_outputs(page, outs, format, files, errors);
-  return write_outputs(files, errors, worst);
-}
-
 // A hint for an argument that names an existing file but begins with a dash,
 // which the parser took for an option.
 void hint_dashed_files(int argc, char **argv) {
@@ -253,25 +223,9 @@ int run(int argc, char **argv) {
   };
   add_format(draw_cmd);
 
-  std::string sheet_params;
-  std::vector<std::string> sheet_outs;
-  CLI::App *sheet_cmd = app.add_subcommand(
-      "sheet",
-      "Draw all six views (codes 21 ... 71) of the parameter file's entry on one sheet, each "
-      "with a caption. Exit status as for draw.");
-  sheet_cmd
-      ->add_option("PARAMS", sheet_params,
-                   fmt::format("parameter file of a selector or BRF005 (at most {} MiB)",
-                               cli::kMaxParamsBytes >> 20))
-      ->required();
-  sheet_cmd
-      ->add_option("-o,--output", sheet_outs,
-                   "sheet file: .dxf .svg .png .pdf (- for standard output, with --format)")
-      ->required()
-      ->allow_extra_args(false);
+  cli::SheetCommandOptions sheet_options;
+  CLI::App *sheet_cmd = cli::add_sheet_command(app, &sheet_options);
   add_format(sheet_cmd);
-  bool sheet_force = false;
-  sheet_cmd->add_flag("--force", sheet_force, "draw a named file that breaks its part's rules");
 
   cli::CatalogOptions catalog_options;
   CLI::App *catalog_cmd = cli::add_catalog_command(app, &catalog_options);
@@ -291,7 +245,7 @@ int run(int argc, char **argv) {
   const std::optional<tqx::Format> format =
       format_name.empty() ? std::nullopt : tqx::format_for_path("x." + format_name);
   if (*draw_cmd) return draw(params, code, outs, trace_path, format, dpi, force);
-  if (*sheet_cmd) return sheet(sheet_params, sheet_outs, format, dpi, sheet_force);
+  if (*sheet_cmd) return cli::run_sheet(sheet_options, format, dpi);
   if (const int rc = cli::run_schema_commands(schema_commands); rc >= 0) return rc;
   if (*catalog_cmd) return cli::run_catalog(catalog_options);
   if (*serve_cmd) return cli::run_serve(serve_options);

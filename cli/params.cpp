@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "cli/named.h"
+#include "cli/sheet_fields.h"
 
 namespace cli {
 namespace {
@@ -384,7 +385,8 @@ Call read_params(const std::string &path, std::optional<int> code_override,
     // without the routine only keys that no routine takes can be told wrong
     for (const auto &[key, value] : doc.items()) {
       (void)value;
-      if (key != "entry" && key != "code" && key != "text" && key != "R" && key != "d")
+      if (key != "entry" && key != "code" && key != "text" && key != "R" && key != "d" &&
+          !is_sheet_field(key))
         errors.push_back(
             fmt::format("unknown key {} (a parameter file has \"entry\", \"code\", \"text\", "
                         "\"R\" or \"d\")",
@@ -397,7 +399,7 @@ Call read_params(const std::string &path, std::optional<int> code_override,
     (void)value;
     const bool known = key == "entry" ||
                        (selector && (key == "code" || key == "text" || key == "R")) ||
-                       (!selector && key == "d");
+                       (!selector && key == "d") || is_sheet_field(key);
     if (!known)
       errors.push_back(fmt::format("unknown key {} for entry {} (it takes {})", in_quotes(key),
                                    name, selector ? "\"code\", \"text\" and \"R\"" : "\"d\""));

@@ -1,7 +1,9 @@
 // DXF R2000 (AC1015) writer.
 //
-// Layers by line style (type and width) carry the linetype and lineweight;
-// every entity is BYLAYER. Each named set is a block holding its own entities
+// One layer per line type (VISIBLE, HIDDEN, CENTER) carries the linetype;
+// every drawn entity has its own lineweight (0.50 or 0.25 mm) and, on the
+// dashed and dash-dot layers, the linetype scale that sizes the pattern to
+// its width. Each named set is a block holding its own entities
 // and an insert of each set opened inside it; top-level sets are inserted in
 // model space (on a sheet: in the block of their view, which is inserted at
 // the view's place). Handles are real and unique, every object names its owner.
@@ -21,26 +23,25 @@ using Handle = unsigned;
 
 struct LayerDef {
   const char *name;
-  Pen pen;
+  LineType type;
+  LineWeight weight;  // the layer's own: the usual width of its line type
 };
 
-// One layer per line style, all present in every file.
+// One layer per line type, all present in every file, in LineType order.
 constexpr LayerDef kLayers[] = {
-    {"VISIBLE-WIDE", {LineType::Continuous, LineWeight::Wide}},
-    {"VISIBLE-NARROW", {LineType::Continuous, LineWeight::Narrow}},
-    {"HIDDEN-WIDE", {LineType::Hidden, LineWeight::Wide}},
-    {"HIDDEN-NARROW", {LineType::Hidden, LineWeight::Narrow}},
-    {"CENTER-WIDE", {LineType::Center, LineWeight::Wide}},
-    {"CENTER-NARROW", {LineType::Center, LineWeight::Narrow}},
+    {"VISIBLE", LineType::Continuous, LineWeight::Wide},
+    {"HIDDEN", LineType::Hidden, LineWeight::Narrow},
+    {"CENTER", LineType::Center, LineWeight::Narrow},
 };
 constexpr int kLayerCount = sizeof kLayers / sizeof kLayers[0];
 constexpr const char *kCaptionLayer = "CAPTION";
 
-const char *layer_of(Pen pen) {
-  for (const LayerDef &l : kLayers)
-    if (l.pen == pen) return l.name;
-  return kLayers[0].name;
-}
+const char *layer_of(Pen pen) { return kLayers[static_cast<int>(pen.type)].name; }
+
+// Linetype patterns are those of ISO 128-20 for the narrow width; an entity
+// of another width scales them by its width (group 48), so that every line
+// shows the pattern of its own width at $LTSCALE 1.
+constexpr LineWeight kPatternWeight = LineWeight::Narrow;
 
 const char *linetype_name(LineType t) {
   switch (t) {
@@ -154,6 +155,8 @@ class DxfDocument {
   void table_head(Out &o, const char *name, Handle h, int count);
   void record_head(Out &o, const char *type, Handle h, Handle owner, const char *subclass);
   void entity_head(Out &o, const char *type, Handle owner, const char *layer);
+  // A drawn entity: its line type's layer, its lineweight and linetype scale.
+  void entity_head(Out &o, const char *type, Handle owner, Pen pen);
   void prim(Out &o, const Prim &p, Handle owner);
   void insert(Out &o, const std::string &name, Handle owner, double dx, double dy);
   void view_content(Out &o, int view, int set, Handle owner);
@@ -223,6 +226,13 @@ void DxfDocument::entity_head(Out &o, const char *type, Handle owner, const char
   o.handle(330, owner);
   o.str(100, "AcDbEntity");
   o.str(8, layer);
+}
+
+void DxfDocument::entity_head(Out &o, const char *type, Handle owner, Pen pen) {
+  entity_head(o, type, owner, layer_of(pen));
+  o.integer(370, lineweight(pen.weight));
+  if (pen.type != LineType::Continuous && pen.weight != kPatternWeight)
+    o.num(48, line_width_mm(pen.weight) / line_width_mm(kPatternWeight));
 }
 
 std::string DxfDocument::write() {
@@ -474,10 +484,11 @@ void DxfDocument::tables(Out &o) {
   ltype(lt_byblock_, "ByBlock", "", none);
   ltype(lt_bylayer_, "ByLayer", "", none);
   ltype(lt_continuous_, "CONTINUOUS", "Solid line", none);
+  const double d = line_width_mm(kPatternWeight);
   ltype(lt_hidden_, "HIDDEN", "Dashed (ISO 128-20 type 02) __ __ __",
-        dash_pattern_mm(LineType::Hidden));
+        iso_pattern_mm(LineType::Hidden, d));
   ltype(lt_center_, "CENTER", "Long-dash dot (ISO 128-20 type 04) ____ . ____ .",
-        dash_pattern_mm(LineType::Center));
+        iso_pattern_mm(LineType::Center, d));
   o.str(0, "ENDTAB");
 
   table_head(o, "LAYER", t_layer_,
@@ -494,8 +505,8 @@ void DxfDocument::tables(Out &o) {
   };
   layer(layer0_, "0", "CONTINUOUS", lineweight(LineWeight::Narrow));
   for (int i = 0; i < kLayerCount; ++i)
-    layer(layers_[i], kLayers[i].name, linetype_name(kLayers[i].pen.type),
-          lineweight(kLayers[i].pen.weight));
+    layer(layers_[i], kLayers[i].name, linetype_name(kLayers[i].type),
+          lineweight(kLayers[i].weight));
   if (captions_) layer(layer_caption_, kCaptionLayer, "CONTINUOUS", lineweight(LineWeight::Narrow));
   for (const MarkLayer &l : mark_layers_)
     layer(l.handle, l.name.c_str(), "CONTINUOUS", lineweight(LineWeight::Narrow));
@@ -566,27 +577,26 @@ void DxfDocument::insert(Out &o, const std::string &name, Handle owner, double d
 }
 
 void DxfDocument::prim(Out &o, const Prim &p, Handle owner) {
-  const char *layer = layer_of(p.pen);
   switch (p.kind) {
     case Prim::Kind::Point:
-      entity_head(o, "POINT", owner, layer);
+      entity_head(o, "POINT", owner, p.pen);
       o.str(100, "AcDbPoint");
       o.point(10, p.a.x, p.a.y);
       break;
     case Prim::Kind::Line:
-      entity_head(o, "LINE", owner, layer);
+      entity_head(o, "LINE", owner, p.pen);
       o.str(100, "AcDbLine");
       o.point(10, p.a.x, p.a.y);
       o.point(11, p.b.x, p.b.y);
       break;
     case Prim::Kind::Circle:
-      entity_head(o, "CIRCLE", owner, layer);
+      entity_head(o, "CIRCLE", owner, p.pen);
       o.str(100, "AcDbCircle");
       o.point(10, p.c.x, p.c.y);
       o.num(40, p.r);
       break;
     case Prim::Kind::Arc: {
-      entity_head(o, "ARC", owner, layer);
+      entity_head(o, "ARC", owner, p.pen);
       o.str(100, "AcDbCircle");
       o.point(10, p.c.x, p.c.y);
       o.num(40, p.r);
@@ -601,7 +611,7 @@ void DxfDocument::prim(Out &o, const Prim &p, Handle owner) {
     case Prim::Kind::Fill:
       break;  // marks only (see mark())
     case Prim::Kind::Polyline:
-      entity_head(o, "LWPOLYLINE", owner, layer);
+      entity_head(o, "LWPOLYLINE", owner, p.pen);
       o.str(100, "AcDbPolyline");
       o.integer(90, static_cast<long>(p.points.size()));
       o.integer(70, 0);

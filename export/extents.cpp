@@ -22,8 +22,8 @@ std::string box_text(const Box &b) {
 
 std::string beyond(const Box &b) {
   return fmt::format(
-      "its extents ({}) are beyond what can be written (coordinates within "
-      "±{:g} mm, finite)",
+      "its extents ({}) are beyond what can be written (finite coordinates within ±{:g} mm, "
+      "where a double still counts whole millimetres)",
       box_text(b), kMaxPageCoordinate);
 }
 

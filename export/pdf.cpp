@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "export/writers.h"
@@ -108,23 +109,37 @@ class PdfDocument {
   double unit_ = 1;   // drawing units per page mm in the view being written
   // Graphics state already set in the stream.
   double width_ = -1;
-  const std::vector<double> *dashes_ = nullptr;
+  const std::vector<double> *dashes_ = nullptr;  // in the marks
+  bool dashed_ = false;                          // in a view
+  bool marks_ = false;
 };
 
 void PdfDocument::pen(const Prim &p) {
-  const double width = pen_width_mm(p.pen) / paper_ * unit_;
+  const double d = pen_width_mm(p.pen);
+  const double width = d / paper_ * unit_;
   if (width != width_) {
     num(width);
     op("w");
     width_ = width;
   }
-  const std::vector<double> &dashes = dash_pattern_mm(p.pen.type);
-  if (&dashes != dashes_) {
+  if (marks_) {  // the marks' own fixed patterns, square ends
+    const std::vector<double> &dashes = dash_pattern_mm(p.pen.type);
+    if (&dashes == dashes_) return;
     s_ += '[';
-    for (double d : dashes) num(d / paper_ * unit_);
+    for (double v : dashes) num(v / paper_ * unit_);
     s_ += "] 0 d\n";
     dashes_ = &dashes;
+    return;
   }
+  // A view's lines: the pattern fitted to each path.
+  const Dashes dashes = dashes_for(p, d, d, paper_ / unit_);
+  if (dashes.count == 0 && !dashed_) return;
+  s_ += '[';
+  for (int i = 0; i < dashes.count; ++i) num(dashes.on_off[i]);
+  s_ += "] ";
+  num(dashes.offset);
+  op("d");
+  dashed_ = dashes.count > 0;
 }
 
 // Counter-clockwise arc from angle `from`, in pieces of at most a quarter turn.
@@ -232,6 +247,7 @@ void PdfDocument::text(const Prim &p) {
 void PdfDocument::marks() {
   if (page_.marks.empty()) return;
   op("q 0 J 0 j");
+  marks_ = true;
   width_ = -1;
   dashes_ = nullptr;  // set the marks' own dash state on first use
   unit_ = 1;
@@ -275,12 +291,12 @@ bool PdfDocument::write(std::string *out, std::string *error) {
   num(-b.x0 * scale);
   num(-b.y0 * scale);
   op("cm");
-  op("0 G 0 g 0 J 1 j");
+  op("0 G 0 g 1 J 1 j");
   for (const PlacedView &v : page_.views) {
     const bool moved = v.dx != 0 || v.dy != 0 || v.scale != 1;
     unit_ = v.scale > 0 ? 1 / v.scale : 1;
     width_ = -1;
-    dashes_ = nullptr;
+    dashed_ = true;
     if (moved) {
       s_ += "q ";
       num(v.scale > 0 ? v.scale : 1);
@@ -295,20 +311,25 @@ bool PdfDocument::write(std::string *out, std::string *error) {
     if (moved) {
       op("Q");
       width_ = -1;  // Q restores the width and dashes from before
-      dashes_ = nullptr;
+      dashed_ = true;
     }
   }
   marks();
   captions();
 
-  libdeflate_compressor *c = libdeflate_alloc_compressor(6);
+  // The compressor is kept from one page to the next (per thread).
+  struct Free {
+    void operator()(libdeflate_compressor *c) const { libdeflate_free_compressor(c); }
+  };
+  thread_local std::unique_ptr<libdeflate_compressor, Free> compressor;
+  if (!compressor) compressor.reset(libdeflate_alloc_compressor(6));
+  libdeflate_compressor *c = compressor.get();
   if (!c) {
     if (error) *error = "out of memory for the PDF compressor";
     return false;
   }
   std::string packed(libdeflate_zlib_compress_bound(c, s_.size()), '\0');
   packed.resize(libdeflate_zlib_compress(c, s_.data(), s_.size(), packed.data(), packed.size()));
-  libdeflate_free_compressor(c);
   if (packed.empty()) {
     if (error) *error = "PDF compression failed";
     return false;

@@ -81,6 +81,7 @@ void draw_marks(cairo_t *cr, const Page &page, double scale, double paper, doubl
           break;
         default: {
           cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+          cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);  // marks keep square ends
           cairo_set_line_width(cr, std::max(pen_width_mm(p.pen) / paper, min_px / scale));
           std::vector<double> dashes = dash_pattern_mm(p.pen.type);
           for (double &d : dashes) d /= paper;
@@ -103,7 +104,7 @@ void draw_page(cairo_t *cr, const Page &page, double scale, double paper) {
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 
   for (const PlacedView &view : page.views) {
@@ -115,12 +116,12 @@ void draw_page(cairo_t *cr, const Page &page, double scale, double paper) {
     if (view.scale > 0) cairo_scale(cr, view.scale, view.scale);
     for (const Prim &p : view.picture.prims) {
       if (p.kind == Prim::Kind::Text || p.kind == Prim::Kind::Fill) continue;  // marks only
-      double width = line_width_mm(p.pen.weight) / paper;
-      double thinnest = (p.pen.weight == LineWeight::Wide ? 2 : 1) * min_px / scale;
-      cairo_set_line_width(cr, std::max(width, thinnest) * unit);
-      std::vector<double> dashes = dash_pattern_mm(p.pen.type);
-      for (double &d : dashes) d *= unit / paper;
-      cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
+      const double d = line_width_mm(p.pen.weight);                            // on paper
+      const double thinnest = (p.pen.weight == LineWeight::Wide ? 2 : 1) * min_px / scale;
+      const double width = std::max(d / paper, thinnest);  // page mm
+      cairo_set_line_width(cr, width * unit);
+      const Dashes dashes = dashes_for(p, d, width * paper, paper / unit);
+      cairo_set_dash(cr, dashes.on_off, dashes.count, dashes.offset);
       cairo_new_path(cr);
       if (p.kind == Prim::Kind::Point) {
         cairo_arc(cr, p.a.x, p.a.y, std::max(0.25 / paper, min_px / scale) * unit, 0, 2 * M_PI);

@@ -67,7 +67,7 @@ class SvgDocument {
     out_ += '"';
   }
   void indent() { out_.append(2 * depth_, ' '); }
-  void style(Pen pen);
+  void style(const Prim &p);
   void prim(const Prim &p);
   void set(int view, int s);
   void text(const Prim &p);
@@ -76,26 +76,44 @@ class SvgDocument {
   const Page &page_;
   std::string out_;
   int depth_ = 0;
-  UniqueNames names_;  // ids on the page
-  double unit_ = 1;    // drawing units per mm on paper, in the view being written
+  UniqueNames names_;   // ids on the page
+  double unit_ = 1;     // drawing units per mm on paper, in the view being written
+  bool marks_ = false;  // writing the page's marks
   std::vector<SetTree> trees_;
   std::vector<std::vector<std::string>> ids_;  // per view and set
 };
 
-void SvgDocument::style(Pen pen) {
+void SvgDocument::style(const Prim &p) {
+  const Pen pen = p.pen;
   out_ += " class=\"";
   out_ += pen_class(pen);
   out_ += '"';
   attr("stroke-width", pen_width_mm(pen) * unit_);
-  const std::vector<double> &dashes = dash_pattern_mm(pen.type);
-  if (!dashes.empty()) {
-    out_ += " stroke-dasharray=\"";
-    for (std::size_t i = 0; i < dashes.size(); ++i) {
-      if (i) out_ += ' ';
-      num(dashes[i] * unit_);
+  if (marks_) {  // the marks' own fixed patterns, square ends
+    const std::vector<double> &dashes = dash_pattern_mm(pen.type);
+    if (!dashes.empty()) {
+      out_ += " stroke-dasharray=\"";
+      for (std::size_t i = 0; i < dashes.size(); ++i) {
+        if (i) out_ += ' ';
+        num(dashes[i] * unit_);
+      }
+      out_ += '"';
     }
-    out_ += '"';
+    return;
   }
+  // A view's lines: the pattern fitted to each path, to 0.0001 mm (it still
+  // ends within a micrometre of the path's end).
+  const double d = pen_width_mm(pen);
+  const Dashes dashes = dashes_for(p, d, d, 1 / unit_);
+  if (dashes.count == 0) return;
+  auto tenth_micron = [](double v) { return std::round(v * 1e4) / 1e4; };
+  out_ += " stroke-dasharray=\"";
+  for (int i = 0; i < dashes.count; ++i) {
+    if (i) out_ += ' ';
+    num(tenth_micron(dashes.on_off[i]));
+  }
+  out_ += '"';
+  if (dashes.offset != 0) attr("stroke-dashoffset", tenth_micron(dashes.offset));
 }
 
 void SvgDocument::prim(const Prim &p) {
@@ -172,7 +190,7 @@ void SvgDocument::prim(const Prim &p) {
       out_ += '"';
       break;
   }
-  style(p.pen);
+  style(p);
   out_ += "/>\n";
 }
 
@@ -210,6 +228,7 @@ void SvgDocument::marks() {
       "stroke-linecap=\"butt\" stroke-linejoin=\"miter\">\n";
   ++depth_;
   unit_ = 1;
+  marks_ = true;
   for (const MarkGroup &g : page_.marks) {
     indent();
     out_ += "<g id=\"" + names.take("marks-" + xml_id(g.name)) + "\" class=\"marks\" data-name=\"" +
@@ -282,7 +301,7 @@ std::string SvgDocument::write() {
   indent();
   out_ +=
       "<g id=\"drawing\" transform=\"scale(1,-1)\" fill=\"none\" stroke=\"#000\" "
-      "stroke-linecap=\"butt\" stroke-linejoin=\"round\">\n";
+      "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
   ++depth_;
   for (int v = 0; v < nviews; ++v) {
     const PlacedView &pv = page_.views[v];

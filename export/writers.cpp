@@ -27,9 +27,18 @@ std::string UniqueNames::take(const std::string &clean) {
       if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
     return s;
   };
-  std::string name = clean;
-  for (int k = 2; used_.count(key(name)); ++k) name = clean + "-" + std::to_string(k);
-  used_.insert(key(name));
+  std::string base = key(clean);
+  if (used_.insert(base).second) return clean;
+  // The suffixes below next_[base] are taken already (names are never given
+  // back), so the search goes on from there: each name costs about one try
+  // however often it repeats.
+  int &k = next_.try_emplace(base, 2).first->second;
+  std::string name;
+  for (;; ++k) {
+    name = clean + "-" + std::to_string(k);
+    if (used_.insert(key(name)).second) break;
+  }
+  ++k;
   return name;
 }
 

@@ -3,7 +3,8 @@
 usage: check_dxf.py FILE.dxf EXPECTED_JSON
 
 EXPECTED_JSON (a JSON text) gives
-  "layers":  {layer: number of drawn entities on it, over model space and all blocks}
+  "layers":  {LAYER-WEIGHT: number of drawn entities on layer LAYER with lineweight WEIGHT
+              (WIDE 0.50 mm, NARROW 0.25 mm), over model space and all blocks}
   "blocks":  {block: the block it is inserted in, "*Model_Space" at top level}
   "texts":   [caption, ...]   (optional; TEXT entities on layer CAPTION)
 
@@ -17,20 +18,20 @@ from collections import Counter
 import ezdxf
 from ezdxf.lldxf.tagger import ascii_tags_loader
 
+# One layer per line type, with the usual width of that type.
 LAYERS = {
-    "VISIBLE-WIDE": ("CONTINUOUS", 50),
-    "VISIBLE-NARROW": ("CONTINUOUS", 25),
-    "HIDDEN-WIDE": ("HIDDEN", 50),
-    "HIDDEN-NARROW": ("HIDDEN", 25),
-    "CENTER-WIDE": ("CENTER", 50),
-    "CENTER-NARROW": ("CENTER", 25),
+    "VISIBLE": ("CONTINUOUS", 50),
+    "HIDDEN": ("HIDDEN", 25),
+    "CENTER": ("CENTER", 25),
 }
-# ISO 128-20 patterns for d = 0.5 mm: dashes positive, gaps negative.
+# ISO 128-20 patterns for d = 0.25 mm: dashes positive, gaps negative, the dot 0.
+# A 0.5 mm line of these types scales its pattern by 2 (entity linetype scale).
 PATTERNS = {
     "CONTINUOUS": [],
-    "HIDDEN": [6.0, -1.5],
-    "CENTER": [12.0, -1.5, 0.25, -1.5],
+    "HIDDEN": [3.0, -0.75],
+    "CENTER": [6.0, -0.75, 0.0, -0.75],
 }
+WEIGHTS = {50: "WIDE", 25: "NARROW"}
 FLOAT_CODES = set(range(10, 60)) | set(range(110, 150)) | set(range(210, 240))
 
 faults = []
@@ -162,6 +163,12 @@ def main():
         layer = doc.layers.get(name)
         if layer.dxf.linetype.upper() != linetype or layer.dxf.lineweight != weight:
             fault(f"layer {name}: {layer.dxf.linetype} {layer.dxf.lineweight}")
+    for layer in doc.layers:
+        name = layer.dxf.name
+        if name not in LAYERS and layer.dxf.linetype.upper() in ("HIDDEN", "CENTER"):
+            fault(f"layer {name} repeats the line type {layer.dxf.linetype}")
+    if doc.header.get("$LTSCALE", 1) != 1:
+        fault(f"$LTSCALE {doc.header.get('$LTSCALE')}")
 
     counts = Counter()
     inserted = Counter()
@@ -177,13 +184,20 @@ def main():
                 if e.dxf.layer != "CAPTION":
                     fault(f"text {e.dxf.text!r} on layer {e.dxf.layer}")
                 continue
-            counts[e.dxf.layer] += 1
+            weight = e.dxf.get("lineweight", -1)
+            counts[f"{e.dxf.layer}-{WEIGHTS.get(weight, weight)}"] += 1
+            if e.dxf.layer not in LAYERS:
+                fault(f"{e.dxftype()} {e.dxf.handle} on layer {e.dxf.layer}")
             if (
                 e.dxf.get("color", 256) != 256
                 or e.dxf.get("linetype", "BYLAYER").upper() != "BYLAYER"
-                or e.dxf.get("lineweight", -1) != -1
             ):
-                fault(f"{e.dxftype()} {e.dxf.handle} is not BYLAYER")
+                fault(f"{e.dxftype()} {e.dxf.handle} has a colour or linetype of its own")
+            if weight not in WEIGHTS:
+                fault(f"{e.dxftype()} {e.dxf.handle} has lineweight {weight}")
+            scale = 2.0 if weight == 50 and e.dxf.layer in ("HIDDEN", "CENTER") else 1.0
+            if e.dxf.get("ltscale", 1.0) != scale:
+                fault(f"{e.dxftype()} {e.dxf.handle}: linetype scale {e.dxf.get('ltscale', 1.0)}")
     want = {k: v for k, v in expected["layers"].items() if v}
     got = {k: v for k, v in counts.items() if v}
     if got != want:

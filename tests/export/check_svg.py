@@ -18,7 +18,18 @@ from collections import Counter
 
 NS = "{http://www.w3.org/2000/svg}"
 WIDTHS = {"wide": 0.5, "narrow": 0.25}
-DASHES = {"visible": None, "hidden": [6.0, 1.5], "center": [12.0, 1.5, 0.25, 1.5]}
+def dash_ok(kind, got, d):
+    """Patterns fitted to each element (ISO 128-20 for width d, round caps):
+    hidden [dash, 4d], centre [long dash, 4d, dot (nearly 0), 4d]; none on a
+    visible line or on a line too short for its pattern."""
+    if got is None:
+        return True
+    if kind == "visible":
+        return False
+    want = 2 if kind == "hidden" else 4
+    if len(got) != want or got[0] <= 0 or abs(got[1] - 4 * d) > 1e-3:
+        return False
+    return want == 2 or (0 <= got[2] <= 0.1 * d and abs(got[3] - 4 * d) <= 1e-3)
 
 faults = []
 
@@ -52,7 +63,7 @@ def walk(elem, parent_set, sets, classes):
             fault(f"{tag} {cls}: stroke-width {child.get('stroke-width')}")
         dash = child.get("stroke-dasharray")
         got = numbers(dash) if dash else None
-        if got != DASHES[kind]:
+        if not dash_ok(kind, got, WIDTHS[weight]):
             fault(f"{tag} {cls}: dashes {dash}")
 
 
