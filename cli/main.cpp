@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "cli/schema_commands.h"
 #include "cli/serve.h"
 #include "cli/sheet_command.h"
+#include "dimensions/dims.h"
 #include "export/export.h"
 #include "export/extents.h"
 #include "kernel/kernel.h"
@@ -138,14 +140,51 @@ int write_outputs(const std::vector<std::pair<std::string, std::string>> &files,
   return status;
 }
 
+// The plan's dimensions of the view just drawn, laid out round its picture at
+// 1:1 (paper mm = drawing units). A dimension that does not measure what the
+// view drew is reported on standard error (and still drawn).
+std::vector<tqx::DimensionMark> view_dimensions(const tqd::Plan &plan, const cli::Call &call,
+                                                const tqx::Picture &pic) {
+  std::vector<std::string> problems;
+  const std::vector<tqd::Dim> dims = tqd::resolve(plan, call.code, call.block, problems);
+  for (const tqd::Dim &d : dims) {
+    const std::string why = tqd::check(d, pic);
+    if (!why.empty())
+      problems.push_back(fmt::format("{} view {}: dimension {} (plan line {}): {}", plan.part,
+                                     call.code, d.text, d.line, why));
+  }
+  for (const auto &p : problems) std::cerr << "partdraft: warning: " << p << "\n";
+  return tqd::lay_out(dims, pic, 1);
+}
+
+// Adds the dimensions of the plan to the page's only view and grows the page
+// to hold them.
+void add_dimensions(const tqd::Plan &plan, const cli::Call &call, tqx::Page &page) {
+  tqx::PlacedView &view = page.views.front();
+  view.dimensions = view_dimensions(plan, call, view.picture);
+  tqx::Box b = page.bounds;
+  b.add(tqx::dimension_extents(view.dimensions));
+  page.bounds = tqx::Box{std::floor(b.x0 - 5), std::floor(b.y0 - 5), std::ceil(b.x1 + 5),
+                         std::ceil(b.y1 + 5), false};
+}
+
 int draw(const std::string &params, std::optional<int> code, const std::vector<std::string> &outs,
-         const std::string &trace_path, std::optional<tqx::Format> format, double dpi, bool force) {
+         const std::string &trace_path, std::optional<tqx::Format> format, double dpi,
+         bool dimensions, bool force) {
   std::vector<std::string> errors;
   const cli::Call call = cli::read_params(params, code, errors);
   if (errors.empty() && call.part && call.code == 0)
     errors.push_back("the file names no view: give \"view\" (a view name) or \"code\", or --code");
   // the whole part is checked, whichever view is drawn; with the file's other problems
   if (call.part || errors.empty()) cli::check_rules(call, 0, force, "", errors);
+  const tqd::Plan *plan = nullptr;
+  if (dimensions && call.entry) {
+    plan = tqd::plan_for_entry(std::string(call.entry->name));
+    if (!plan)
+      errors.push_back(fmt::format(
+          "--dimensions: {} has no dimension plan (only the ten parts' selectors have one)",
+          call.entry->name));
+  }
   for (const auto &o : outs) cli::check_output_path(o, true, format, errors);
   if (!trace_path.empty()) cli::check_output_path(trace_path, false, format, errors);
   cli::check_output_clashes(params, outs, trace_path, errors);
@@ -158,6 +197,7 @@ int draw(const std::string &params, std::optional<int> code, const std::vector<s
   if (!outs.empty() && unwritable(page)) return kUnwritableDrawing;
   std::vector<std::pair<std::string, std::string>> files;
   if (!trace_path.empty()) files.emplace_back(trace_path, tqk::trace_text());
+  if (plan && status == 0) add_dimensions(*plan, call, page);
   render_outputs(page, outs, format, files, errors);
   return write_outputs(files, errors, status == 0 ? 0 : 1);
 }
@@ -222,6 +262,10 @@ int run(int argc, char **argv) {
         ->check(CLI::IsMember({"dxf", "svg", "png", "pdf"}, CLI::ignore_case));
   };
   add_format(draw_cmd);
+  bool dimensions = false;
+  draw_cmd->add_flag("--dimensions", dimensions,
+                     "dimension the view from its parameters (ISO 129-1, drawn at 1:1); DXF "
+                     "files get DIMENSION entities on layer DIMENSIONS");
 
   cli::SheetCommandOptions sheet_options;
   CLI::App *sheet_cmd = cli::add_sheet_command(app, &sheet_options);
@@ -244,7 +288,7 @@ int run(int argc, char **argv) {
   }
   const std::optional<tqx::Format> format =
       format_name.empty() ? std::nullopt : tqx::format_for_path("x." + format_name);
-  if (*draw_cmd) return draw(params, code, outs, trace_path, format, dpi, force);
+  if (*draw_cmd) return draw(params, code, outs, trace_path, format, dpi, dimensions, force);
   if (*sheet_cmd) return cli::run_sheet(sheet_options, format, dpi);
   if (const int rc = cli::run_schema_commands(schema_commands); rc >= 0) return rc;
   if (*catalog_cmd) return cli::run_catalog(catalog_options);

@@ -23,6 +23,7 @@
 #include "cli/params.h"
 #include "cli/sheet_fields.h"
 #include "cli/views.h"
+#include "dimensions/dims.h"
 #include "entry/registry.h"
 #include "export/export.h"
 #include "export/extents.h"
@@ -265,9 +266,11 @@ CLI::App *add_sheet_command(CLI::App &app, SheetCommandOptions *o) {
                   "size, the sheet in a paper-space layout); may be given several times")
       ->required()
       ->allow_extra_args(false);  // one file each time: what follows is the next argument
-  cmd->add_option("--paper", o->paper,
-                  "A4, A3, A2, A1 or A0 (default: the smallest that holds the views at 1:1, "
-                  "or at the largest reduction that fits A0)");
+  cmd->add_option(
+      "--paper", o->paper,
+      "A4, A3, A2, A1 or A0 (default: the smallest of A4 ... A2 that holds the views at "
+      "1:1, else at the largest reduction that fits; A1 and A0 only for views A2 does "
+      "not hold at 1:1000)");
   cmd->add_option("--scale", o->scale,
                   "1:N or N:1 (default: the largest standard scale at which the views fit)");
   cmd->add_option("--projection", o->projection, "first (default) or third angle")
@@ -277,6 +280,9 @@ CLI::App *add_sheet_command(CLI::App &app, SheetCommandOptions *o) {
                   "(default: every view but the turned or mirrored one, 71)")
       ->delimiter(',');
   cmd->add_flag("--table", o->table, "add a table of the part's parameters and their values");
+  cmd->add_flag("--dimensions", o->dimensions,
+                "dimension the views from the parameters (ISO 129-1, each size once on the "
+                "sheet); DXF files get DIMENSION entities on layer DIMENSIONS");
   cmd->add_option("--layout", o->layout,
                   "also write the sheet's layout as JSON: paper, scale, frame, title block and "
                   "each view's place (dx, dy, scale: paper = scale * model + (dx, dy)) and box");
@@ -429,11 +435,51 @@ int run_sheet(const SheetCommandOptions &o, std::optional<tqx::Format> format, d
     }
   }
 
+  const tqd::Plan *plan = nullptr;
+  if (o.dimensions) {
+    plan = tqd::plan_for_entry(std::string(call.entry->name));
+    if (!plan) {
+      errors.push_back(fmt::format("--dimensions: {} has no dimension plan", call.entry->name));
+      return usage_error();
+    }
+    // Room for the stacked dimensions round every view (paper mm): the first
+    // row 10 mm off the outline, one row every 8 mm for the most crowded side.
+    int rows = 1;
+    for (const auto &[code, planned] : plan->views) {
+      int per_side[6] = {};
+      for (const tqd::PlanDim &d : planned)
+        rows = std::max(rows, ++per_side[static_cast<int>(d.side)]);
+    }
+    opt.annotation_room = std::max(opt.annotation_room, 14.0 + 8.0 * rows);
+  }
+
   tqs::Sheet sheet;
   std::string why;
   if (!tqs::make_sheet(std::move(inputs), opt, &sheet, &why)) {
     errors.push_back(why);
     return usage_error();
+  }
+  if (plan) {
+    // Each view's dimensions, laid out at the sheet's scale round its picture.
+    std::vector<int> placed;
+    for (const tqs::SheetView &sv : sheet.views) {
+      tqx::PlacedView &pv = sheet.page.views[sv.page_view];
+      std::vector<std::string> problems;
+      const std::vector<tqd::Dim> dims = tqd::resolve(*plan, sv.code, call.block, problems);
+      for (const tqd::Dim &d : dims)
+        if (const std::string bad = tqd::check(d, pv.picture); !bad.empty())
+          problems.push_back(fmt::format("{} view {}: dimension {} (plan line {}): {}", plan->part,
+                                         sv.code, d.text, d.line, bad));
+      for (const auto &p : problems) std::cerr << "partdraft: warning: " << p << "\n";
+      pv.dimensions = tqd::lay_out(dims, pv.picture, pv.scale);
+      placed.push_back(sv.code);
+    }
+    for (const auto &[code, planned] : plan->views)
+      if (std::find(placed.begin(), placed.end(), code) == placed.end())
+        std::cerr << fmt::format(
+            "partdraft: warning: view {} is not on the sheet: its {} dimensions are missing "
+            "(add it with --views)\n",
+            code, planned.size());
   }
   sheet.page.png_dpi = dpi;
   std::vector<std::pair<std::string, std::string>> files;

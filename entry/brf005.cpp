@@ -9,6 +9,7 @@
 #include "drafting/draft.h"
 #include "drafting/symbols.h"
 #include "entry/text.h"
+#include "generators/common/degrees.h"
 #include "include/tqparts.h"
 
 namespace tq {
@@ -16,8 +17,8 @@ namespace {
 
 using dr::H;
 
-constexpr double kDegree = 0.017453292519943295;
-inline double tand(double deg) { return std::sin(deg * kDegree) / std::cos(deg * kDegree); }
+// Degrees by the factor (see generators/common/degrees.h).
+using degrees::by_factor::tand;
 
 // Most holes the hole circle takes (360 / pitch).
 constexpr int kMaxHoles = 1000;

@@ -78,7 +78,7 @@ int call_with_refs(const double *r, std::index_sequence<K...>) {
 }
 template <int N, auto Exported>
 int exported_route(const double *r) {
-  return call_with_refs<Exported>(r, std::make_index_sequence<N>{});
+  return call_with_refs<Exported>(r, std::make_index_sequence<static_cast<std::size_t>(N)>{});
 }
 
 #define TQ_SELECTOR(name, kind, first, last, c21, c31, c41, c51, c61, c71) \

@@ -35,6 +35,8 @@ constexpr LayerDef kLayers[] = {
 };
 constexpr int kLayerCount = sizeof kLayers / sizeof kLayers[0];
 constexpr const char *kCaptionLayer = "CAPTION";
+constexpr const char *kDimensionLayer = "DIMENSIONS";
+constexpr const char *kDimensionStyle = "ISO-129";
 
 const char *layer_of(Pen pen) { return kLayers[static_cast<int>(pen.type)].name; }
 
@@ -161,6 +163,13 @@ class DxfDocument {
   void insert(Out &o, const std::string &name, Handle owner, double dx, double dy);
   void view_content(Out &o, int view, int set, Handle owner);
   void layout(Out &o, Handle h, const char *name, Handle block, int flag, int order);
+  // Dimensions: the layer, style and anonymous blocks they need, the blocks'
+  // geometry and the DIMENSION entities of a view.
+  void plan_dimensions();
+  void dimension_style(Out &o);
+  void dimension_header(Out &o);
+  void dimension_block(Out &o, const Block &bl);
+  void dimension_entities(Out &o, int view, Handle owner);
   void mark(Out &o, const Prim &p, const std::string &layer);
   void viewport(Out &o, int id, Box paper, Point2 centre, double height);
   Box model_box() const;
@@ -196,6 +205,9 @@ class DxfDocument {
          plotstyle_normal_ = 0, layout_model_ = 0, layout_paper_ = 0;
 
   Block model_, paper_;
+  std::vector<Block> dim_blocks_;  // *D blocks: view, and the mark's index in place of the set
+  std::vector<std::vector<int>> dim_block_of_;  // per view and mark: index into dim_blocks_
+  Handle layer_dimensions_ = 0, dimstyle_iso_ = 0;
   std::vector<Block> blocks_;
   std::vector<SetTree> trees_;
   std::vector<int> view_block_;              // per view: index into blocks_, -1 if none
@@ -319,6 +331,8 @@ std::string DxfDocument::write() {
     }
   }
 
+  plan_dimensions();
+
   Out body;
   std::size_t prims = 0;
   for (const PlacedView &v : page_.views) prims += v.picture.prims.size();
@@ -400,6 +414,7 @@ void DxfDocument::header(Out &o) {
   o.integer(70, 1);
   o.str(9, "$INSUNITS");
   o.integer(70, 4);
+  if (dimstyle_iso_) dimension_header(o);
   o.str(9, "$HANDSEED");
   o.handle(5, next_);
   o.str(0, "ENDSEC");
@@ -493,7 +508,7 @@ void DxfDocument::tables(Out &o) {
 
   table_head(o, "LAYER", t_layer_,
              1 + kLayerCount + (captions_ ? 1 : 0) + static_cast<int>(mark_layers_.size()) +
-                 (page_.paper ? 1 : 0));
+                 (page_.paper ? 1 : 0) + (layer_dimensions_ ? 1 : 0));
   auto layer = [&](Handle h, const char *name, const char *linetype, int weight) {
     record_head(o, "LAYER", h, t_layer_, "AcDbLayerTableRecord");
     o.str(2, name);
@@ -508,6 +523,8 @@ void DxfDocument::tables(Out &o) {
     layer(layers_[i], kLayers[i].name, linetype_name(kLayers[i].type),
           lineweight(kLayers[i].weight));
   if (captions_) layer(layer_caption_, kCaptionLayer, "CONTINUOUS", lineweight(LineWeight::Narrow));
+  if (layer_dimensions_)
+    layer(layer_dimensions_, kDimensionLayer, "CONTINUOUS", lineweight(LineWeight::Narrow));
   for (const MarkLayer &l : mark_layers_)
     layer(l.handle, l.name.c_str(), "CONTINUOUS", lineweight(LineWeight::Narrow));
   if (page_.paper) {
@@ -540,7 +557,7 @@ void DxfDocument::tables(Out &o) {
   o.integer(70, 0);
   o.str(0, "ENDTAB");
 
-  table_head(o, "DIMSTYLE", t_dimstyle_, 1);
+  table_head(o, "DIMSTYLE", t_dimstyle_, dimstyle_iso_ ? 2 : 1);
   o.str(100, "AcDbDimStyleTable");
   o.str(0, "DIMSTYLE");
   o.handle(105, dimstyle_);
@@ -553,9 +570,11 @@ void DxfDocument::tables(Out &o) {
   o.num(41, 2.5);
   o.num(140, 2.5);
   o.handle(340, style_);
+  dimension_style(o);
   o.str(0, "ENDTAB");
 
-  table_head(o, "BLOCK_RECORD", t_block_record_, 2 + static_cast<int>(blocks_.size()));
+  table_head(o, "BLOCK_RECORD", t_block_record_,
+             2 + static_cast<int>(blocks_.size() + dim_blocks_.size()));
   auto record = [&](const Block &bl, Handle layout) {
     record_head(o, "BLOCK_RECORD", bl.record, t_block_record_, "AcDbBlockTableRecord");
     o.str(2, bl.name);
@@ -564,6 +583,7 @@ void DxfDocument::tables(Out &o) {
   record(model_, layout_model_);
   record(paper_, layout_paper_);
   for (const Block &bl : blocks_) record(bl, 0);
+  for (const Block &bl : dim_blocks_) record(bl, 0);
   o.str(0, "ENDTAB");
 
   o.str(0, "ENDSEC");
@@ -631,12 +651,13 @@ void DxfDocument::view_content(Out &o, int view, int set, Handle owner) {
   for (int i : set < 0 ? tree.top_prims : tree.prims[set]) prim(o, pic.prims[i], owner);
   for (int child : set < 0 ? tree.roots : tree.children[set])
     insert(o, blocks_[set_block_[view][child]].name, owner, 0, 0);
+  if (set < 0) dimension_entities(o, view, owner);
 }
 
 void DxfDocument::blocks(Out &o) {
   o.str(0, "SECTION");
   o.str(2, "BLOCKS");
-  auto block = [&](const Block &bl, auto &&content) {
+  auto block = [&](const Block &bl, auto &&content, int flags = 0) {
     o.str(0, "BLOCK");
     o.handle(5, bl.begin);
     o.handle(330, bl.record);
@@ -644,7 +665,7 @@ void DxfDocument::blocks(Out &o) {
     o.str(8, "0");
     o.str(100, "AcDbBlockBegin");
     o.str(2, bl.name);
-    o.integer(70, 0);
+    o.integer(70, flags);
     o.point(10, 0, 0, 0);
     o.str(3, bl.name);
     o.str(1, "");
@@ -659,6 +680,9 @@ void DxfDocument::blocks(Out &o) {
   block(model_, [] {});
   block(paper_, [] {});
   for (const Block &bl : blocks_) block(bl, [&] { view_content(o, bl.view, bl.set, bl.record); });
+  for (const Block &bl : dim_blocks_)  // anonymous (flag 1)
+    block(
+        bl, [&] { dimension_block(o, bl); }, 1);
   o.str(0, "ENDSEC");
 }
 
@@ -965,6 +989,214 @@ void DxfDocument::objects(Out &o) {
   layout(o, layout_model_, "Model", model_.record, 1, 0);
   layout(o, layout_paper_, "Layout1", paper_.record, 0, 1);
   o.str(0, "ENDSEC");
+}
+
+// ---------------------------------------------------------------------------
+// Dimensions: one DIMENSION entity per mark, in the coordinates of its view
+// (so it measures in drawing units, whatever the view's place on the page),
+// each with an anonymous block *Dn holding the lines, arrowheads and text it
+// is drawn with, all on layer DIMENSIONS. The style ISO-129 carries the same
+// sizes (on paper, through DIMSCALE) for a CAD program that redraws them.
+
+void DxfDocument::plan_dimensions() {
+  const int nviews = static_cast<int>(page_.views.size());
+  dim_block_of_.assign(nviews, {});
+  for (int v = 0; v < nviews; ++v) {
+    for (std::size_t i = 0; i < page_.views[v].dimensions.size(); ++i) {
+      dim_block_of_[v].push_back(static_cast<int>(dim_blocks_.size()));
+      Block b;
+      b.name = "*D" + std::to_string(dim_blocks_.size() + 1);
+      b.record = next();
+      b.begin = next();
+      b.end = next();
+      b.view = v;
+      b.set = static_cast<int>(i);
+      dim_blocks_.push_back(std::move(b));
+    }
+  }
+  if (!dim_blocks_.empty()) {
+    layer_dimensions_ = next();
+    dimstyle_iso_ = next();
+  }
+}
+
+void DxfDocument::dimension_style(Out &o) {
+  if (!dimstyle_iso_) return;
+  double scale = 1;  // paper mm per drawing unit, of the first view with dimensions
+  for (const PlacedView &pv : page_.views)
+    if (!pv.dimensions.empty()) {
+      scale = pv.dimensions.front().scale;
+      break;
+    }
+  o.str(0, "DIMSTYLE");
+  o.handle(105, dimstyle_iso_);
+  o.handle(330, t_dimstyle_);
+  o.str(100, "AcDbSymbolTableRecord");
+  o.str(100, "AcDbDimStyleTableRecord");
+  o.str(2, kDimensionStyle);
+  o.integer(70, 0);
+  o.num(40, scale > 0 ? 1 / scale : 1);            // DIMSCALE: the sizes below are on paper
+  o.num(41, 3);                                    // DIMASZ arrowhead
+  o.num(42, 1);                                    // DIMEXO extension line offset
+  o.num(43, 8);                                    // DIMDLI spacing of stacked dimensions
+  o.num(44, 2);                                    // DIMEXE extension past the dimension line
+  o.integer(73, 0);                                // DIMTIH text aligned inside
+  o.integer(74, 0);                                // DIMTOH text aligned outside
+  o.integer(77, 1);                                // DIMTAD text above the line
+  o.integer(78, 8);                                // DIMZIN no trailing zeros
+  o.num(140, 3.5);                                 // DIMTXT
+  o.num(147, 1);                                   // DIMGAP
+  o.integer(271, 3);                               // DIMDEC
+  o.integer(278, 46);                              // DIMDSEP '.'
+  o.handle(340, style_);                           // DIMTXSTY
+  o.integer(371, lineweight(LineWeight::Narrow));  // DIMLWD
+  o.integer(372, lineweight(LineWeight::Narrow));  // DIMLWE
+}
+
+// The dimension variables of the drawing, as the style has them, for
+// programs that draw dimensions from the header's settings.
+void DxfDocument::dimension_header(Out &o) {
+  double scale = 1;
+  for (const PlacedView &pv : page_.views)
+    if (!pv.dimensions.empty()) {
+      scale = pv.dimensions.front().scale;
+      break;
+    }
+  auto real = [&](const char *name, double v) {
+    o.str(9, name);
+    o.num(40, v);
+  };
+  auto whole = [&](const char *name, int v) {
+    o.str(9, name);
+    o.integer(70, v);
+  };
+  o.str(9, "$DIMSTYLE");
+  o.str(2, kDimensionStyle);
+  real("$DIMSCALE", scale > 0 ? 1 / scale : 1);
+  real("$DIMASZ", 3);
+  real("$DIMEXO", 1);
+  real("$DIMDLI", 8);
+  real("$DIMEXE", 2);
+  real("$DIMTXT", 3.5);
+  real("$DIMGAP", 1);
+  whole("$DIMTIH", 0);
+  whole("$DIMTOH", 0);
+  whole("$DIMTAD", 1);
+  whole("$DIMZIN", 8);
+  whole("$DIMDEC", 3);
+  whole("$DIMDSEP", 46);
+}
+
+void DxfDocument::dimension_block(Out &o, const Block &bl) {
+  const DimensionMark &m = page_.views[bl.view].dimensions[bl.set];
+  for (const auto &[a, b] : m.lines) {
+    entity_head(o, "LINE", bl.record, kDimensionLayer);
+    o.str(100, "AcDbLine");
+    o.point(10, a.x, a.y);
+    o.point(11, b.x, b.y);
+  }
+  for (const auto &f : m.fills) {
+    if (f.size() < 3) continue;
+    entity_head(o, "SOLID", bl.record, kDimensionLayer);
+    o.str(100, "AcDbTrace");
+    o.point(10, f[0].x, f[0].y);
+    o.point(11, f[1].x, f[1].y);
+    o.point(12, f[2].x, f[2].y);
+    const Point2 &last = f.size() > 3 ? f[3] : f[2];
+    o.point(13, last.x, last.y);
+  }
+  entity_head(o, "TEXT", bl.record, kDimensionLayer);
+  o.str(100, "AcDbText");
+  o.point(10, m.text_at.x, m.text_at.y);
+  o.num(40, m.text_height);
+  o.str(1, dxf_text(m.text));
+  o.num(50, m.text_angle_deg);
+  o.str(7, "Standard");
+  o.integer(72, 1);  // centred on the alignment point
+  o.point(11, m.text_at.x, m.text_at.y);
+  o.str(100, "AcDbText");
+  o.integer(73, 0);
+}
+
+// The text of a mark as a DIMENSION's text: "<>" stands for the measurement,
+// so that the text follows the geometry when a CAD user edits it.
+std::string dimension_text(const DimensionMark &m) {
+  std::string t = dxf_text(m.text);
+  std::string value;
+  {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.3f", m.measurement);
+    value = buf;
+    while (value.back() == '0') value.pop_back();
+    if (value.back() == '.') value.pop_back();
+  }
+  std::size_t at = t.rfind(value);
+  if (m.kind == DimensionMark::Kind::Angular || at == std::string::npos) return t;
+  t.replace(at, value.size(), "<>");
+  const std::string diameter = "\\U+2300";
+  if (std::size_t d = t.find(diameter); d != std::string::npos)
+    t.replace(d, diameter.size(), "%%c");
+  return t;
+}
+
+void DxfDocument::dimension_entities(Out &o, int view, Handle owner) {
+  const std::vector<DimensionMark> &marks = page_.views[view].dimensions;
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const DimensionMark &m = marks[i];
+    const Block &bl = dim_blocks_[dim_block_of_[view][i]];
+    entity_head(o, "DIMENSION", owner, kDimensionLayer);
+    o.str(100, "AcDbDimension");
+    o.integer(280, 0);
+    o.str(2, bl.name);
+    int type = 0;
+    switch (m.kind) {
+      case DimensionMark::Kind::Linear:
+        o.point(10, m.line_at.x, m.line_at.y);
+        type = 0;
+        break;
+      case DimensionMark::Kind::Radius:
+        if (m.diameter) {  // the point across the circle from the one on the leader
+          o.point(10, 2 * m.p1.x - m.p2.x, 2 * m.p1.y - m.p2.y);
+          type = 3;
+        } else {
+          o.point(10, m.p1.x, m.p1.y);  // the centre
+          type = 4;
+        }
+        break;
+      case DimensionMark::Kind::Angular:
+        o.point(10, m.line_at.x, m.line_at.y);  // on the dimension arc
+        type = 5;
+        break;
+    }
+    Point2 mid = m.text_at;
+    o.point(11, mid.x, mid.y);
+    o.integer(70, type | 32 | 128);  // own block, text where we placed it
+    o.integer(71, 8);                // attached at the middle of its base line
+    o.str(1, dimension_text(m));
+    o.num(42, m.measurement);
+    o.num(53, m.text_angle_deg);
+    o.str(3, kDimensionStyle);
+    switch (m.kind) {
+      case DimensionMark::Kind::Linear:
+        o.str(100, "AcDbAlignedDimension");
+        o.point(13, m.p1.x, m.p1.y);
+        o.point(14, m.p2.x, m.p2.y);
+        o.num(50, m.angle_deg);
+        o.str(100, "AcDbRotatedDimension");
+        break;
+      case DimensionMark::Kind::Radius:
+        o.str(100, m.diameter ? "AcDbDiametricDimension" : "AcDbRadialDimension");
+        o.point(15, m.p2.x, m.p2.y);
+        o.num(40, 0);
+        break;
+      case DimensionMark::Kind::Angular:
+        o.str(100, "AcDb3PointAngularDimension");
+        o.point(13, m.p2.x, m.p2.y);
+        o.point(14, m.p3.x, m.p3.y);
+        o.point(15, m.p1.x, m.p1.y);
+        break;
+    }
+  }
 }
 
 class DxfWriter : public Writer {

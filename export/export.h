@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "export/dimension.h"
 #include "kernel/kernel.h"
 
 namespace tqx {
@@ -40,6 +41,7 @@ bool write_drawing(const tqk::Drawing &drawing, const std::string &path, std::st
 struct SheetView {
   tqk::Drawing drawing;
   std::string caption;
+  std::vector<DimensionMark> dimensions = {};  // laid out round the drawing at 1:1
 };
 
 // Lays the views out on one sheet (in rows, in the order given, each caption
@@ -81,10 +83,6 @@ double line_width_mm(LineWeight weight);
 const std::vector<double> &dash_pattern_mm(LineType type);
 // The width a pen draws with: its own width when it has one, else that of its weight.
 double pen_width_mm(Pen pen);
-
-struct Point2 {
-  double x = 0, y = 0;
-};
 
 struct Box {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -167,6 +165,7 @@ struct PlacedView {
   std::string caption;
   Point2 caption_at;
   double caption_height = 0;
+  std::vector<DimensionMark> dimensions;  // in the picture's coordinates, placed with it
 
   // Where a point of the drawing lands on the page, and back.
   Point2 to_page(Point2 p) const { return {scale * p.x + dx, scale * p.y + dy}; }
@@ -205,6 +204,9 @@ struct Page {
   bool paper = false;
   double png_dpi = 0;  // PNG resolution in dots per inch; 0: kDefaultDpi
 };
+
+// What a view's dimension marks cover (lines, arrowheads and texts).
+Box dimension_extents(const std::vector<DimensionMark> &marks);
 
 // A page holding one drawing, fitted to its extents with a margin.
 Page drawing_page(const tqk::Drawing &drawing);

@@ -204,6 +204,14 @@ Box prim_box(const Prim &p) {
   return b;
 }
 
+// Characters of a UTF-8 text.
+std::size_t detail_chars(const std::string &text) {
+  std::size_t chars = 0;
+  for (unsigned char ch : text)
+    if ((ch & 0xC0) != 0x80) ++chars;
+  return chars;
+}
+
 // Rough advance of a caption in the sans-serif faces the writers use.
 double caption_width(const std::string &text, double height) {
   std::size_t chars = 0;
@@ -357,6 +365,27 @@ Picture make_picture(const tqk::Drawing &drawing) {
   return pic;
 }
 
+Box dimension_extents(const std::vector<DimensionMark> &marks) {
+  Box b;
+  for (const DimensionMark &m : marks) {
+    for (const auto &[p, q] : m.lines) {
+      b.add(p);
+      b.add(q);
+    }
+    for (const auto &f : m.fills)
+      for (Point2 p : f) b.add(p);
+    // The text: as wide as the layout takes it, along its angle.
+    const double w = 0.9 * m.text_height * static_cast<double>(detail_chars(m.text)) / 2;
+    const double a = m.text_angle_deg * std::numbers::pi / 180;
+    const Point2 u{std::cos(a), std::sin(a)}, up{-u.y, u.x};
+    for (double s : {-1.0, 1.0})
+      for (double t : {0.0, 1.0})
+        b.add(Point2{m.text_at.x + s * w * u.x + t * m.text_height * up.x,
+                     m.text_at.y + s * w * u.y + t * m.text_height * up.y});
+  }
+  return b;
+}
+
 Page drawing_page(const tqk::Drawing &drawing) {
   Page page;
   PlacedView view;
@@ -380,6 +409,8 @@ Page sheet_page(const std::vector<SheetView> &views) {
     PlacedView pv;
     pv.picture = make_picture(v.drawing);
     pv.caption = v.caption;
+    pv.dimensions = v.dimensions;
+    pv.picture.extents.add(dimension_extents(pv.dimensions));  // room for them
     largest = std::max({largest, pv.picture.extents.width(), pv.picture.extents.height()});
     page.views.push_back(std::move(pv));
   }

@@ -15,6 +15,7 @@ constexpr double kEmPerCapHeight = 1.4;  // as in the SVG writer
 // A PNG at a resolution asked for holds at most this many pixels.
 constexpr double kPngMaxPixels = 1.5e8;
 
+void draw_dimensions(cairo_t *cr, const Page &page, double scale, double min_px);
 // The path of a line, circle, arc or polyline (in the current user space).
 void trace_path(cairo_t *cr, const Prim &p) {
   switch (p.kind) {
@@ -136,6 +137,7 @@ void draw_page(cairo_t *cr, const Page &page, double scale, double paper) {
   draw_marks(cr, page, scale, paper, min_px);
 
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  draw_dimensions(cr, page, scale, min_px);
   for (const PlacedView &view : page.views) {
     if (view.caption.empty()) continue;
     cairo_set_font_size(cr, view.caption_height * kEmPerCapHeight * scale);
@@ -145,6 +147,44 @@ void draw_page(cairo_t *cr, const Page &page, double scale, double paper) {
     double y = (b.y1 - view.caption_at.y) * scale;
     cairo_move_to(cr, x - ext.x_bearing - ext.width / 2, y);
     cairo_show_text(cr, view.caption.c_str());
+  }
+}
+
+// The dimensions of every view: thin lines, filled arrowheads, upright texts
+// read from the bottom or the right.
+void draw_dimensions(cairo_t *cr, const Page &page, double scale, double min_px) {
+  const Box &b = page.bounds;
+  auto dev = [&](Point2 p) { return Point2{(p.x - b.x0) * scale, (b.y1 - p.y) * scale}; };
+  cairo_set_dash(cr, nullptr, 0, 0);
+  cairo_set_line_width(cr, std::max(line_width_mm(LineWeight::Narrow) * scale, min_px));
+  for (const PlacedView &view : page.views) {
+    for (const DimensionMark &m : view.dimensions) {
+      for (const auto &[p, q] : m.lines) {
+        Point2 a = dev(dimension_on_page(view, p)), c = dev(dimension_on_page(view, q));
+        cairo_move_to(cr, a.x, a.y);
+        cairo_line_to(cr, c.x, c.y);
+        cairo_stroke(cr);
+      }
+      for (const auto &f : m.fills) {
+        for (std::size_t i = 0; i < f.size(); ++i) {
+          Point2 a = dev(dimension_on_page(view, f[i]));
+          (i ? cairo_line_to : cairo_move_to)(cr, a.x, a.y);
+        }
+        cairo_close_path(cr);
+        cairo_fill(cr);
+      }
+      cairo_save(cr);
+      Point2 t = dev(dimension_on_page(view, m.text_at));
+      cairo_set_font_size(cr,
+                          dimension_length_on_page(view, m.text_height) * kEmPerCapHeight * scale);
+      cairo_text_extents_t ext;
+      cairo_text_extents(cr, m.text.c_str(), &ext);
+      cairo_translate(cr, t.x, t.y);
+      cairo_rotate(cr, -m.text_angle_deg * M_PI / 180);
+      cairo_move_to(cr, -ext.x_bearing - ext.width / 2, 0);
+      cairo_show_text(cr, m.text.c_str());
+      cairo_restore(cr);
+    }
   }
 }
 

@@ -70,6 +70,7 @@ class SvgDocument {
   void style(const Prim &p);
   void prim(const Prim &p);
   void set(int view, int s);
+  void dimensions();
   void text(const Prim &p);
   void marks();
 
@@ -266,6 +267,7 @@ std::string SvgDocument::write() {
   UniqueNames &names = names_;
   names.take("drawing");
   names.take("captions");
+  names.take("dimensions");
   names.take("marks");
   std::vector<std::string> view_ids(nviews);
   bool wrapped = nviews > 1;
@@ -334,6 +336,8 @@ std::string SvgDocument::write() {
   out_ += "</g>\n";
   marks();
 
+  dimensions();
+
   bool captions = false;
   for (const PlacedView &pv : page_.views) captions = captions || !pv.caption.empty();
   if (captions) {
@@ -355,6 +359,75 @@ std::string SvgDocument::write() {
   }
   out_ += "</svg>\n";
   return out_;
+}
+
+// The dimensions of every view, in page coordinates (outside the flipped
+// group, so that their texts stand upright): thin lines, filled arrowheads
+// and texts, one group per dimension.
+void SvgDocument::dimensions() {
+  bool any = false;
+  for (const PlacedView &pv : page_.views) any = any || !pv.dimensions.empty();
+  if (!any) return;
+  indent();
+  out_ +=
+      "<g id=\"dimensions\" class=\"dimensions\" stroke=\"#000\" fill=\"#000\" "
+      "font-family=\"sans-serif\" text-anchor=\"middle\"";
+  attr("stroke-width", line_width_mm(LineWeight::Narrow));
+  out_ += ">\n";
+  ++depth_;
+  auto point = [&](Point2 p) {
+    num(p.x);
+    out_ += ',';
+    num(-p.y);
+  };
+  for (const PlacedView &pv : page_.views) {
+    for (const DimensionMark &m : pv.dimensions) {
+      indent();
+      out_ += "<g class=\"dimension\" data-text=\"" + xml_escape(m.text) + "\"";
+      attr("data-measurement", m.measurement);
+      out_ += ">\n";
+      ++depth_;
+      for (const auto &[a, b] : m.lines) {
+        Point2 pa = dimension_on_page(pv, a), pb = dimension_on_page(pv, b);
+        indent();
+        out_ += "<line";
+        attr("x1", pa.x);
+        attr("y1", -pa.y);
+        attr("x2", pb.x);
+        attr("y2", -pb.y);
+        out_ += "/>\n";
+      }
+      for (const auto &f : m.fills) {
+        indent();
+        out_ += "<polygon stroke=\"none\" points=\"";
+        for (std::size_t i = 0; i < f.size(); ++i) {
+          if (i) out_ += ' ';
+          point(dimension_on_page(pv, f[i]));
+        }
+        out_ += "\"/>\n";
+      }
+      Point2 t = dimension_on_page(pv, m.text_at);
+      indent();
+      out_ += "<text stroke=\"none\"";
+      attr("x", t.x);
+      attr("y", -t.y);
+      attr("font-size", dimension_length_on_page(pv, m.text_height) * kEmPerCapHeight);
+      if (m.text_angle_deg != 0) {
+        out_ += " transform=\"rotate(";
+        num(-m.text_angle_deg);
+        out_ += ' ';
+        point(t);
+        out_ += ")\"";
+      }
+      out_ += ">" + xml_escape(m.text) + "</text>\n";
+      --depth_;
+      indent();
+      out_ += "</g>\n";
+    }
+  }
+  --depth_;
+  indent();
+  out_ += "</g>\n";
 }
 
 class SvgWriter : public Writer {

@@ -72,6 +72,12 @@ std::string xml_id(const std::string &raw) {
   return out;
 }
 
+Point2 dimension_on_page(const PlacedView &view, Point2 p) { return view.to_page(p); }
+
+double dimension_length_on_page(const PlacedView &view, double length) {
+  return length * view.scale;
+}
+
 std::vector<char32_t> utf8_code_points(const std::string &text) {
   std::vector<char32_t> out;
   const auto *s = reinterpret_cast<const unsigned char *>(text.data());

@@ -75,6 +75,10 @@ std::string dxf_block_name(const std::string &raw);
 // letter or '_' (other characters become '_').
 std::string xml_id(const std::string &raw);
 
+// A point of a view's dimension marks on the page, and a length of them.
+Point2 dimension_on_page(const PlacedView &view, Point2 p);
+double dimension_length_on_page(const PlacedView &view, double length);
+
 // Decodes UTF-8 into code points; invalid bytes become U+FFFD.
 std::vector<char32_t> utf8_code_points(const std::string &text);
 

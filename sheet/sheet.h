@@ -127,7 +127,8 @@ struct Sheet {
   // Views left out for drawing nothing new: (code, code of the view they repeat).
   std::vector<std::pair<int, int>> left_out;
 
-  // The mark group `group` of a view (index into views), made on first use.
+  // The mark group `group` of a view (index into views), made on first use;
+  // the reference holds until the next call (a new group may move the others).
   tqx::MarkGroup &annotate(int view, const std::string &group);
   // True when the box on the paper lies inside the frame, clear of the title
   // block, the table and every view and label other than view `except`.

@@ -124,6 +124,9 @@ std::vector<ViewCase> view_cases() {
   return out;
 }
 
+// Shown in test listings instead of the bytes of the case.
+void PrintTo(const ViewCase &c, std::ostream *os) { *os << c.example << " " << c.code; }
+
 class ExportViews : public testing::TestWithParam<ViewCase> {};
 
 TEST_P(ExportViews, ExportsAndReadsBack) {

@@ -108,6 +108,9 @@ std::string run(const std::string &cmd) {
   return out;
 }
 
+// Shown in test listings instead of the bytes of the case.
+void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+
 class Golden : public testing::TestWithParam<Case> {};
 
 TEST_P(Golden, TraceIsTheCheckedOne) {

@@ -4,7 +4,7 @@
 
 #include "drafting/draft.h"
 
-namespace tq::side {
+namespace tq::side_feature {
 
 using dr::H;
 
@@ -243,7 +243,7 @@ void side_feature_offset_rounds(const SideFeature &f) {
 
 }  // namespace
 
-void side_feature(const SideFeature &f, int option) {
+void draw(const SideFeature &f, int option) {
   switch (option) {
     case 1:
       side_feature_lobes(f, 1);
@@ -265,4 +265,4 @@ void side_feature(const SideFeature &f, int option) {
   }
 }
 
-}  // namespace tq::side
+}  // namespace tq::side_feature

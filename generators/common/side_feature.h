@@ -2,7 +2,7 @@
 // shapes. Each family fills in the stations and dimensions from its inputs.
 #pragma once
 
-namespace tq::side {
+namespace tq::side_feature {
 
 struct SideFeature {
   double xa, xb;      // band start and band end
@@ -17,6 +17,6 @@ struct SideFeature {
 };
 
 // Draws shape 1 ... 5; any other option draws nothing.
-void side_feature(const SideFeature &f, int option);
+void draw(const SideFeature &f, int option);
 
-}  // namespace tq::side
+}  // namespace tq::side_feature

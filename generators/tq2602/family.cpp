@@ -3,7 +3,7 @@
 
 #include "drafting/symbols.h"
 
-namespace tq::shaft_housing {
+namespace tq::stepped_shaft_housing {
 
 int open_view(const char (&name)[7]) {
   dr::setbgn(name);
@@ -81,4 +81,4 @@ void foot_holes(const double *d) {
   dr::refpos(-(d[2] * 0.5), -(d[3] * 0.5 - d[7]), 0, 0, 0, 0);
 }
 
-}  // namespace tq::shaft_housing
+}  // namespace tq::stepped_shaft_housing

@@ -11,16 +11,16 @@
 #include <cmath>
 
 #include "drafting/draft.h"
+#include "generators/common/degrees.h"
 
-namespace tq::shaft_housing {
+namespace tq::stepped_shaft_housing {
 
 using dr::H;
 
-inline constexpr double kDegree = 0.017453292519943295;  // radians per degree
-
-inline double sind(double a) { return std::sin(a * kDegree); }
-inline double cosd(double a) { return std::cos(a * kDegree); }
-inline double tand(double a) { return std::sin(a * kDegree) / std::cos(a * kDegree); }
+// Degrees by the factor (see degrees.h).
+using degrees::by_factor::cosd;
+using degrees::by_factor::sind;
+using degrees::by_factor::tand;
 
 // Opens a side or plan view's set with continuous wide lines and returns the
 // hidden-entity mode to restore at its end.
@@ -54,4 +54,4 @@ void hole_rectangle(const double *d, double cross);
 // with its vertical centre line.
 void foot_holes(const double *d);
 
-}  // namespace tq::shaft_housing
+}  // namespace tq::stepped_shaft_housing

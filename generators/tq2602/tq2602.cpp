@@ -8,9 +8,8 @@
 
 namespace tq {
 
-using namespace shaft_housing;
-
 int tq2602(const double *d) {
+  using namespace stepped_shaft_housing;
   // Size switches: the fillet at the first top corner, the collar corner and
   // the points of the lines under the top step.
   double r1 = d[18];
@@ -255,6 +254,7 @@ int tq2602(const double *d) {
 // The wrapper's addition to the side view: a rectangle right of the housing
 // face, level with the rib lines, and a centre cross.
 void tq7602_addition(const double *d) {
+  using namespace stepped_shaft_housing;
   dr::fonent(1);
   dr::wident(1);
   const H P1 = dr::pntcab(d[12] + d[15] + d[55] + d[14], -d[106], 0);

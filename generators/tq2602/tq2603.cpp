@@ -8,9 +8,8 @@
 
 namespace tq {
 
-using namespace shaft_housing;
-
 int tq2603(const double *d) {
+  using namespace stepped_shaft_housing;
   const double s45 = sind(45);
   const double c45 = cosd(45);
   const double t15 = tand(1.5);  // slope of the base edge construction points

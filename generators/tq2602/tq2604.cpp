@@ -8,9 +8,8 @@
 
 namespace tq {
 
-using namespace shaft_housing;
-
 int tq2604(const double *d) {
+  using namespace stepped_shaft_housing;
   // Slot column: two slots below 210, three between 210 and 380, four above
   // 380. At 210 and 380 exactly no closing arc is drawn.
   enum class Slots { none, two, three, four };

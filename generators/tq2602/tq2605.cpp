@@ -9,9 +9,8 @@
 
 namespace tq {
 
-using namespace shaft_housing;
-
 int tq2605(const double *d) {
+  using namespace stepped_shaft_housing;
   const bool size160 = d[6] == 160;  // rim heights taken from the top instead of the bore
   const bool flat72 = d[22] == 72;   // rim flat starts a little lower
 

@@ -9,9 +9,8 @@
 
 namespace tq {
 
-using namespace shaft_housing;
-
 int tq2606(const double *d) {
+  using namespace stepped_shaft_housing;
   const double s45 = sind(45);
   const double t45 = tand(45);
   // Left face of the ring region.

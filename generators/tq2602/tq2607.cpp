@@ -6,9 +6,8 @@
 
 namespace tq {
 
-using namespace shaft_housing;
-
 int tq2607(const double *d) {
+  using namespace stepped_shaft_housing;
   dr::setbgn("TQ2607");
   dr::refpos(0, 0, 0, 0, 0, 180);
   tq2602(d);
@@ -50,6 +49,7 @@ int tq2607(const double *d) {
 // third rib line, on its outer side, running to the left. Its two points stay
 // temporary.
 void tq7607_addition(const double *d) {
+  using namespace stepped_shaft_housing;
   dr::fonent(1);
   dr::wident(1);
   const H P1 = dr::pntcab(-(d[12] + d[14] + 1.2 * d[15]), -d[59] - 2 * d[60], 0);

@@ -5,14 +5,14 @@
 #include "drafting/draft.h"
 #include "drafting/symbols.h"
 #include "generators/generators.h"
-#include "generators/tq2612/flanged.h"
+#include "generators/tq2612/family.h"
 
 namespace tq {
 
 int tq2612(const double *d) {
   using namespace dr;
-  using flanged::sin_deg;
-  using flanged::tan_deg;
+  using flanged_housing::sind;
+  using flanged_housing::tand;
 
   // A flange of height 160 takes its upper fillet at the flange face instead
   // of at the lower flange corner.
@@ -35,26 +35,26 @@ int tq2612(const double *d) {
   H P9 = pntcre(P8, 0, d[14] - d[12]);
   H P10 = pntcre(P9, d[15], 0);
   H P11 = pntcre(P10, d[29], 0);
-  H P12 = pntcre(P11, tan_deg(d[25]) * d[30], d[30]);
+  H P12 = pntcre(P11, tand(d[25]) * d[30], d[30]);
   H P13 = pntcre(P12, d[35], 0);
-  H P14 = pntcre(P13, tan_deg(d[33]) * d[36], d[36]);
+  H P14 = pntcre(P13, tand(d[33]) * d[36], d[36]);
   H P15 = pntcre(P14, d[34], 0);
   H P16 = pntcre(P15, 0, d[38]);
   H P17 = pntcre(P16, d[19], 0);
   H P18 = pntcre(P17, 0, -d[38]);
-  H P19 = pntcre(P18, d[20], -(sin_deg(d[43]) * d[20]));
+  H P19 = pntcre(P18, d[20], -(sind(d[43]) * d[20]));
   [[maybe_unused]] H P20 = pntcre(P19, d[21], 0);
   H P21 = pntcre(P1, d[20] + d[13] + d[37] + d[15] + d[19], d[6] * 0.5 - d[7]);
   H P22 = pntcre(P21, d[21], 0);
   H P23 = pntcre(P22, 0, -d[6]);
   H P24 = pntcre(P23, -d[21], 0);
   H P25 = pntcre(P24, 0, d[6] * 0.5 + d[7] - d[8] + d[38]);
-  H P26 = pntcre(P25, -d[20], -(tan_deg(d[43]) * d[20]));
+  H P26 = pntcre(P25, -d[20], -(tand(d[43]) * d[20]));
   H P27 = pntcre(P26, 0, -d[38]);
   H P28 = pntcre(P27, -d[19], 0);
   H P29 = pntcre(P28, 0, d[38]);
-  H P30 = pntcre(P29, -d[22], tan_deg(d[43]) * d[20]);
-  H P31 = pntcre(P30, 0, d[24] - sin_deg(d[42]) * (d[37] + d[15] - d[22]));
+  H P30 = pntcre(P29, -d[22], tand(d[43]) * d[20]);
+  H P31 = pntcre(P30, 0, d[24] - sind(d[42]) * (d[37] + d[15] - d[22]));
   H P32 = pntcre(P1, d[13], -d[40]);
   H P33 = pntcre(P32, 0, d[40] - d[41]);
   H P34 = pntcre(P33, -d[28], 0);
@@ -72,7 +72,7 @@ int tq2612(const double *d) {
   [[maybe_unused]] H P46 = pntcre(P18, 0, -d[36] - d[30] - d[22] - d[7]);
   [[maybe_unused]] H P47 = pntcre(P23, 0, -d[36] - d[30] - d[22] - d[7]);
   H P48 = pntcre(P1, 0, -d[39]);
-  H P49 = pntcre(P48, d[13] - d[28], tan_deg(d[43]) * (d[28] - d[13]));
+  H P49 = pntcre(P48, d[13] - d[28], tand(d[43]) * (d[28] - d[13]));
   H P50 = pntcre(P35, d[28], 0);
   // P51 ... P56 mark positions that no line of this view uses.
   [[maybe_unused]] H P51 = pntcre(P50, d[48], 0);

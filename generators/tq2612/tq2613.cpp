@@ -2,7 +2,7 @@
 // cross lines from the profile corners to the axis and auxiliary lines.
 #include "drafting/draft.h"
 #include "generators/generators.h"
-#include "generators/tq2612/flanged.h"
+#include "generators/tq2612/family.h"
 
 namespace tq {
 
@@ -15,7 +15,7 @@ int tq2613(const double *d) {
   const int hidden = gethid();
 
   // Points P1 ... P25 of the profile; P2 ends the axis line, 10 long.
-  const flanged::ProfilePoints p = flanged::profile_points(d);
+  const flanged_housing::ProfilePoints p = flanged_housing::profile_points(d);
   [[maybe_unused]] const auto &[P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15,
                                 P16, P17, P18, P19, P20, P21, P22, P23, P24, P25] = p;
   H P26 = pntcre(P25, d[22] - d[37] - d[15], 0);
@@ -33,7 +33,7 @@ int tq2613(const double *d) {
 
   // Profile above the axis, the axis line L4 (the mirror line) and the
   // cross lines down to the axis.
-  const flanged::ProfileLines profile = flanged::profile_lines(d, p);
+  const flanged_housing::ProfileLines profile = flanged_housing::profile_lines(d, p);
   H L20 = lin2pt(P10, P25);
   H L21 = lin2pt(P25, P26);
   H L22 = lin2pt(P25, P27);
@@ -43,7 +43,7 @@ int tq2613(const double *d) {
   H L26 = lin2pt(P31, P32);
   H L27 = lin2pt(P34, P35);
   H L28 = lin2pt(P36, P37);
-  flanged::fix_profile(profile);
+  flanged_housing::fix_profile(profile);
   H G4 = grpgen({L20, L21, L22, L23, L25, L26, L27, L28, L24});
   H M3 = mirgen(G4, profile.L4);
   fixent({G4, M3});

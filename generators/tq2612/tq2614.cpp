@@ -4,7 +4,7 @@
 // about the origin and a column of slot arcs.
 #include "drafting/draft.h"
 #include "generators/generators.h"
-#include "generators/tq2612/flanged.h"
+#include "generators/tq2612/family.h"
 
 namespace tq {
 
@@ -15,10 +15,10 @@ int tq2614(const double *d) {
   // copies, their fillets and the group list alike.
   const bool tall = d[6] >= 300;
 
-  const int hidden = flanged::open_end_view("TQ2614");
+  const int hidden = flanged_housing::open_end_view("TQ2614");
 
   // Points.
-  const flanged::EndPoints p = flanged::end_points(d);
+  const flanged_housing::EndPoints p = flanged_housing::end_points(d);
   [[maybe_unused]] const auto &[P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13] = p;
   H P14 = pntcre(P1, d[66] * (-0.5), d[64] - d[40] + d[65]);
   H P15 = pntcre(P14, 0, -d[65]);
@@ -65,7 +65,7 @@ int tq2614(const double *d) {
 
   // The two outlines, the rim and the slot column.
   defrvl(-0.1);
-  const flanged::EndOutlines outlines = flanged::end_outlines(d, p);
+  const flanged_housing::EndOutlines outlines = flanged_housing::end_outlines(d, p);
   H L10 = lin2pt(P14, P15);
   H L11 = lin2pt(P15, P16);
   H L12 = lin2pt(P16, P17);
@@ -93,7 +93,7 @@ int tq2614(const double *d) {
   // Groups mirrored about L5. The inset outline's combined group G4 is made
   // but its parts are fixed one by one.
   vecgen(P1, P49);  // V2, not used further
-  flanged::fix_end_outlines(outlines);
+  flanged_housing::fix_end_outlines(outlines);
   H G5 = tall ? grpgen({L10, L11, L12, F7, F8, A3, A4, A5, F9, F10, L13, A6, K1, K2, F11, F12, F13})
               : grpgen({L10, L11, L12, F7, F8, A3, A4, A5, F9, F10, L13, A6, F14});
   H M3 = mirgen(G5, outlines.L5);

@@ -4,24 +4,24 @@
 #include "drafting/draft.h"
 #include "drafting/symbols.h"
 #include "generators/generators.h"
-#include "generators/tq2612/flanged.h"
+#include "generators/tq2612/family.h"
 
 namespace tq {
 
 int tq2615(const double *d) {
   using namespace dr;
 
-  const int hidden = flanged::open_end_view("TQ2615");
+  const int hidden = flanged_housing::open_end_view("TQ2615");
 
   // Points; P14 gives the circles' axis, P15 their centre.
-  const flanged::EndPoints p = flanged::end_points(d);
+  const flanged_housing::EndPoints p = flanged_housing::end_points(d);
   [[maybe_unused]] const auto &[P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13] = p;
   H P14 = pntcab(0, 0, 1);
   H P15 = pntcre(P1, 0, -d[7]);
 
   // The two outlines and the two circles, made about the origin and moved.
   defrvl(0.1);
-  const flanged::EndOutlines outlines = flanged::end_outlines(d, p);
+  const flanged_housing::EndOutlines outlines = flanged_housing::end_outlines(d, p);
   H V1 = vecgen(P1, P14);
   H V2 = vecgen(P1, P15);
   H C1 = cirrvc(d[6] * 0.5, V1);
@@ -33,7 +33,7 @@ int tq2615(const double *d) {
   // group G5 are made, but their members are fixed directly.
   defrvl(-0.2);
   defrvl(0.2);
-  flanged::fix_end_outlines(outlines);
+  flanged_housing::fix_end_outlines(outlines);
   grpgen({C1, C2});  // G5
   fixent({C1, C2});
 

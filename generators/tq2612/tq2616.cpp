@@ -4,13 +4,13 @@
 #include "drafting/draft.h"
 #include "drafting/symbols.h"
 #include "generators/generators.h"
-#include "generators/tq2612/flanged.h"
+#include "generators/tq2612/family.h"
 
 namespace tq {
 
 int tq2616(const double *d) {
   using namespace dr;
-  using flanged::tan_deg;
+  using flanged_housing::tand;
 
   setbgn("TQ2616");
   fonent(1);
@@ -18,7 +18,7 @@ int tq2616(const double *d) {
   const int hidden = gethid();
 
   // Points P1 ... P25 of the profile; P2 ends the axis line, 10 long.
-  const flanged::ProfilePoints p = flanged::profile_points(d);
+  const flanged_housing::ProfilePoints p = flanged_housing::profile_points(d);
   [[maybe_unused]] const auto &[P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15,
                                 P16, P17, P18, P19, P20, P21, P22, P23, P24, P25] = p;
   H P26 = pntcre(P1, d[13] + d[37] + d[15] - d[22], 0);
@@ -48,12 +48,11 @@ int tq2616(const double *d) {
   H P50 = pntcre(P42, d[13], 0);
   H P51 = pntcre(P21, 0, d[66] * 0.5);
   H P52 = pntcre(P51, d[37] + d[15] - d[22] - d[23] - d[28], 0);
-  H P53 =
-      pntcre(P9, d[37] + d[15] - d[22] - d[23], tan_deg(d[43]) * (d[37] + d[15] - d[22] - d[23]));
+  H P53 = pntcre(P9, d[37] + d[15] - d[22] - d[23], tand(d[43]) * (d[37] + d[15] - d[22] - d[23]));
 
   // Profile above the axis, the axis line L4 (the mirror line), cross lines,
   // auxiliary and inner lines.
-  const flanged::ProfileLines profile = flanged::profile_lines(d, p);
+  const flanged_housing::ProfileLines profile = flanged_housing::profile_lines(d, p);
   H L20 = lin2pt(P10, P26);
   H L21 = lin2pt(P27, P31);
   H L22 = lin2pt(P32, P33);
@@ -74,7 +73,7 @@ int tq2616(const double *d) {
   H L37 = lin2pt(P8, P9);  // a second edge P8-P9, trimmed by F11 alone
   H F11 = arcf2e(L37, L35, d[85]);
   H F12 = arcf2e(L35, L36, d[85]);
-  flanged::fix_profile(profile);
+  flanged_housing::fix_profile(profile);
   H G4 = grpgen({L20, L21, L22, L23, L24, L25, L35, L36, F11, F12});
   H M3 = mirgen(G4, profile.L4);
   fixent({G4, M3});

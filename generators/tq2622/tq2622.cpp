@@ -9,7 +9,7 @@
 
 #include "drafting/draft.h"
 #include "generators/generators.h"
-#include "generators/tq2622/ribbed.h"
+#include "generators/tq2622/family.h"
 
 namespace tq {
 
@@ -17,14 +17,14 @@ namespace {
 
 int side_view(Block R, bool turned) {
   using namespace dr;
-  using ribbed::sin_deg;
-  using ribbed::tan_deg;
+  using ribbed_part::sind;
+  using ribbed_part::tand;
 
-  const ribbed::Stations s = ribbed::stations(R);
+  const ribbed_part::Stations s = ribbed_part::stations(R);
   const double xb = s.xb, xf = s.xf, xk = s.xk, xs = s.xs;
   const double yk = s.yk, yn = s.yn;
 
-  const ribbed::Frame frame = ribbed::open_view(turned ? "TQ7622" : "TQ2622");
+  const ribbed_part::Frame frame = ribbed_part::open_view(turned ? "TQ7622" : "TQ2622");
 
   H P1 = pntcab(0, 0, 0);
 
@@ -38,19 +38,19 @@ int side_view(Block R, bool turned) {
 
   // Upper and lower contour: P[k] is Pk.
   H P[52] = {0, P1};
-  ribbed::side_points(R, s, P, 51, false);
+  ribbed_part::side_points(R, s, P, 51, false);
 
   // Axis; the neck slopes and the steps of the second body are rounded.
   const auto [L1, L2, L3, L4, L5, F1, F2, L6, L7, L8, L9, L10, L11, F3, F4, F5, F6] =
-      ribbed::side_roundings(R, P, 34, 48);
+      ribbed_part::side_roundings(R, P, 34, 48);
 
   // Recess arcs (construction only): L12, L13, A1, A2.
-  ribbed::recess_arcs(R, P);
+  ribbed_part::recess_arcs(R, P);
 
   // Recess floor, rounded up to the R[21] step; its mirror image is lifted
   // to the middle section's height on the lower side.
   // (P52, P53, L15, L16, F7).
-  const auto [G1, M1] = ribbed::recess_floor(R, s, P, L1);
+  const auto [G1, M1] = ribbed_part::recess_floor(R, s, P, L1);
   H P54 = pntcre(P1, 0, R[16] / 2);
   H P55 = pntcre(P1, 0, yk);
   H V3 = vecgen(P54, P55);
@@ -59,7 +59,7 @@ int side_view(Block R, bool turned) {
 
   // Outline lines.
   const auto [L17, L18, L19, L20, L21, L22, L23, L24, L25, L26, L27, L28, L29, L30, L31, L32, L33,
-              L34] = ribbed::shared_outline(P);
+              L34] = ribbed_part::shared_outline(P);
   H L35 = lin2pt(P[35], P[36]);
   H L36 = lin2pt(P[36], P[37]);
   H L37 = lin2pt(P[37], P[38]);
@@ -103,7 +103,7 @@ int side_view(Block R, bool turned) {
 
   // Pocket detail on the lower side: a half round of R[35] at the height of
   // the pocket's angle R[45], rounded into the face at xb.
-  const double ys = -sin_deg(R[45]) * R[16] / 2;
+  const double ys = -sind(R[45]) * R[16] / 2;
   const double ym = (R[16] / 2 - yn) / 2 + yn;
   H P59 = pntcre(P1, xb + R[34], ys);
   H P60 = pntcre(P1, xb, ym);
@@ -132,7 +132,7 @@ int side_view(Block R, bool turned) {
   const double ys5 = -0.5 * R[40] - 0.25 * R[16];
   const double ys6 = 0.5 * R[40] - yk;
   std::printf("yr5 %f yr6 %f\n", ys5, ys6);
-  const double drop = (xs - xf) / tan_deg(wall);
+  const double drop = (xs - xf) / tand(wall);
   H P66 = pntcre(P1, xf, 2 * R[40]);
   H P67 = pntcre(P1, xs, 2 * R[40]);
   H P68 = pntcre(P1, xs, yk - drop);
@@ -174,7 +174,7 @@ int side_view(Block R, bool turned) {
 
   // Centre line on the axis and the short lines at the second body.
   // (P79 ... P82).
-  const auto [L72, L73] = ribbed::second_body_lines(R, s, P1);
+  const auto [L72, L73] = ribbed_part::second_body_lines(R, s, P1);
   if (turned) {
     H Gd = grpgen({L1, L72, L73});
     H Md = mirgen(Gd, Lv);
@@ -185,7 +185,7 @@ int side_view(Block R, bool turned) {
     fixent({L1, L72, L73});
   }
 
-  ribbed::close_view(frame);
+  ribbed_part::close_view(frame);
   return 0;
 }
 

@@ -5,29 +5,29 @@
 // the axis and mirrored below it.
 #include "drafting/draft.h"
 #include "generators/generators.h"
-#include "generators/tq2622/ribbed.h"
+#include "generators/tq2622/family.h"
 
 namespace tq {
 
 int tq2662(Block R) {
   using namespace dr;
 
-  const ribbed::Stations s = ribbed::stations(R);
+  const ribbed_part::Stations s = ribbed_part::stations(R);
   const double xb = s.xb, xc = s.xc, xd = s.xd, xe = s.xe, xf = s.xf;
   const double xg = s.xg, xh = s.xh, xk = s.xk, xs = s.xs;
   const double yk = s.yk, yn = s.yn, t15 = s.t15;
   const double ym = (R[16] / 2 - yn) / 2 + yn;
 
-  const ribbed::Frame frame = ribbed::open_view("TQ7622");
+  const ribbed_part::Frame frame = ribbed_part::open_view("TQ7622");
 
   // Upper contour with the recess stations, and the lower contour up to the
   // neck; P[k] is Pk.
   H P1 = pntcab(0, 0, 0);
   H P[55] = {0, P1};
-  ribbed::side_points(R, s, P, 33, false);
+  ribbed_part::side_points(R, s, P, 33, false);
   // The pocket where the neck slope runs on past the face at xb, then the
   // rest of the lower contour.
-  ribbed::pocket_points(R, s, P1, P + 34);  // P34, P35, P36
+  ribbed_part::pocket_points(R, s, P1, P + 34);  // P34, P35, P36
   P[37] = pntcre(P1, xb, -yn);
   P[38] = pntcre(P1, xb, -R[16] / 2);
   P[39] = pntcre(P1, xc, -R[16] / 2);
@@ -47,21 +47,21 @@ int tq2662(Block R) {
 
   // Axis; the neck slopes and the steps of the second body are rounded.
   const auto [L1, L2, L3, L4, L5, F1, F2, L6, L7, L8, L9, L10, L11, F3, F4, F5, F6] =
-      ribbed::side_roundings(R, P, 37, 51);
+      ribbed_part::side_roundings(R, P, 37, 51);
 
   // Lower pocket.
-  H G1 = ribbed::pocket_outline(R, P + 34, P[38]);  // L12, L13, F7, L14
+  H G1 = ribbed_part::pocket_outline(R, P + 34, P[38]);  // L12, L13, F7, L14
 
   // Recess arcs (construction only): L15, L16, A1, A2.
-  ribbed::recess_arcs(R, P);
+  ribbed_part::recess_arcs(R, P);
 
   // Recess floor, rounded up to the R[21] step, and its mirror image
   // (P55, P56, L17, L18, F8).
-  const auto [G2, M1] = ribbed::recess_floor(R, s, P, L1);
+  const auto [G2, M1] = ribbed_part::recess_floor(R, s, P, L1);
 
   // Outline lines.
   const auto [L19, L20, L21, L22, L23, L24, L25, L26, L27, L28, L29, L30, L31, L32, L33, L34, L35,
-              L36] = ribbed::shared_outline(P);
+              L36] = ribbed_part::shared_outline(P);
   H L37 = lin2pt(P[33], P[34]);
   H L38 = lin2pt(P[36], P[38]);
   H L39 = lin2pt(P[38], P[39]);
@@ -117,11 +117,11 @@ int tq2662(Block R) {
 
   // Centre line on the axis and the short lines at the second body.
   // (P66 ... P69).
-  const auto [L64, L65] = ribbed::second_body_lines(R, s, P1);
+  const auto [L64, L65] = ribbed_part::second_body_lines(R, s, P1);
   fonent({L1, L64, L65}, 5);
   fixent({L1, L64, L65});
 
-  ribbed::close_view(frame);
+  ribbed_part::close_view(frame);
   return 0;
 }
 

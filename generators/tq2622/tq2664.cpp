@@ -6,7 +6,7 @@
 
 #include "drafting/draft.h"
 #include "generators/generators.h"
-#include "generators/tq2622/ribbed.h"
+#include "generators/tq2622/family.h"
 
 namespace tq {
 
@@ -24,23 +24,23 @@ int rib_count(Block R) {
 
 int tq2664(Block R) {
   using namespace dr;
-  using ribbed::tan_deg;
+  using ribbed_part::tand;
 
-  const ribbed::Frame frame = ribbed::open_view("TQ7622");
+  const ribbed_part::Frame frame = ribbed_part::open_view("TQ7622");
 
   // Centre cross and hub; L1 is also the mirror line.
   H P1 = pntcab(0, 0, 0);
   H P2 = pntcre(P1, 0, 0, 1);
   H V1 = vecgen(P1, P2);
-  const auto [L1, L2] = ribbed::centre_cross(P1, 0.55 * R[11]);  // P3 ... P6
+  const auto [L1, L2] = ribbed_part::centre_cross(P1, 0.55 * R[11]);  // P3 ... P6
   H C1 = cirrvc(R[11] / 2, V1);
 
   // Hole circle: the first hole and its turned copies, silhouetted with the hub.
-  const ribbed::HolePattern holes = ribbed::hole_pattern(R[14]);
-  H C2 = ribbed::first_hole(R, P1, holes);  // P7, P8, V2
+  const ribbed_part::HolePattern holes = ribbed_part::hole_pattern(R[14]);
+  H C2 = ribbed_part::first_hole(R, P1, holes);  // P7, P8, V2
   grpgen({C2});
   H circles[9] = {};
-  const int nc = ribbed::hole_circle(C1, C2, P1, holes, circles);
+  const int nc = ribbed_part::hole_circle(C1, C2, P1, holes, circles);
   H S1 = silgen(List(nc, circles));
   fixent(List(nc, circles));
   fixent({S1});
@@ -59,7 +59,7 @@ int tq2664(Block R) {
 
   // Chord detail: the circle of R[16] cut by a chord R[39] below the centre.
   // Without an offset the chord is the diameter.
-  const double chord = ribbed::chord_angle(2 * R[39] / R[16]);
+  const double chord = ribbed_part::chord_angle(2 * R[39] / R[16]);
   const double w = R[39] == 0 ? R[16] / 2 : std::sin(chord) / std::cos(chord) * R[39];
   H P9 = pntcre(P1, w, -R[39]);
   H P10 = pntcre(P1, -w, -R[39]);
@@ -80,7 +80,7 @@ int tq2664(Block R) {
     H P15 = pntcre(P1, R[49], 0);
     H A2 = arcr2p(R[49], P15, P14, V1);
     const XYZ p14 = carpnt(P14);
-    H P17 = pntcre(P14, -p14.x, tan_deg(R[48]) * p14.x, 0);
+    H P17 = pntcre(P14, -p14.x, tand(R[48]) * p14.x, 0);
     H L5 = lin2pt(P14, P17);
     H P18 = pnti2e(L5, C5);
     H L6 = lin2pt(P14, P18);
@@ -98,7 +98,7 @@ int tq2664(Block R) {
   H P19 = pntcre(P1, R[20] / 2, R[35]);
   H P20 = pntcre(P1, R[19] / 2, R[35]);
   H L7 = lin2pt(P20, P19);
-  const double r = R[37] / tan_deg(R[38]) + R[19] / 2;
+  const double r = R[37] / tand(R[38]) + R[19] / 2;
   H C10 = cirrvc(r, V1);
   H P21 = pnti2e(L7, C10);
   H P22 = pnti2e(L7, A1);
@@ -185,9 +185,9 @@ int tq2664(Block R) {
   fixent({L1, L2});
 
   // Centre marks on the holes (P38 ... P41, L11, A11, G7).
-  ribbed::centre_marks(R, P1, V1, holes);
+  ribbed_part::centre_marks(R, P1, V1, holes);
 
-  ribbed::close_view(frame);
+  ribbed_part::close_view(frame);
   return 0;
 }
 

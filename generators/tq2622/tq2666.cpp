@@ -6,29 +6,29 @@
 
 #include "drafting/draft.h"
 #include "generators/generators.h"
-#include "generators/tq2622/ribbed.h"
+#include "generators/tq2622/family.h"
 
 namespace tq {
 
 int tq2666(Block R) {
   using namespace dr;
 
-  const ribbed::Stations s = ribbed::stations(R);
+  const ribbed_part::Stations s = ribbed_part::stations(R);
   const double xb = s.xb, xc = s.xc, xf = s.xf, xk = s.xk, xs = s.xs;
   const double yn = s.yn;
   const double ym = (R[16] / 2 - yn) / 2 + yn;
   // Height of the flat R[39] from the centre, seen from the side.
-  const double hc = std::sin(ribbed::chord_angle(2 * R[39] / R[16])) * R[16] / 2;
+  const double hc = std::sin(ribbed_part::chord_angle(2 * R[39] / R[16])) * R[16] / 2;
 
-  const ribbed::Frame frame = ribbed::open_view("TQ7622");
+  const ribbed_part::Frame frame = ribbed_part::open_view("TQ7622");
 
   // Both contours, the lower one tapering like the upper; P[k] is Pk.
   H P1 = pntcab(0, 0, 0);
   H P[59] = {0, P1};
-  ribbed::side_points(R, s, P, 51, true);
+  ribbed_part::side_points(R, s, P, 51, true);
   // The pocket where the neck slope runs on past the face at xb, and the
   // body chord.
-  ribbed::pocket_points(R, s, P1, P + 52);  // P52, P53, P54
+  ribbed_part::pocket_points(R, s, P1, P + 52);  // P52, P53, P54
   P[55] = pntcre(P1, xb, hc);
   P[56] = pntcre(P1, xc, hc);
   P[57] = pntcre(P1, xc + R[33], 2 * hc);
@@ -36,22 +36,22 @@ int tq2666(Block R) {
 
   // Axis; the neck slopes and the steps of the second body are rounded.
   const auto [L1, L2, L3, L4, L5, F1, F2, L6, L7, L8, L9, L10, L11, F3, F4, F5, F6] =
-      ribbed::side_roundings(R, P, 34, 48);
+      ribbed_part::side_roundings(R, P, 34, 48);
 
   // Pocket, drawn below and mirrored above.
-  H G1 = ribbed::pocket_outline(R, P + 52, P[35]);  // L12, L13, F7, L14
+  H G1 = ribbed_part::pocket_outline(R, P + 52, P[35]);  // L12, L13, F7, L14
   H M1 = mirgen(G1, L1);
 
   // Recess arcs (construction only): L15, L16, A1, A2.
-  ribbed::recess_arcs(R, P);
+  ribbed_part::recess_arcs(R, P);
 
   // Recess floor, rounded up to the R[21] step, and its mirror image
   // (P59, P60, L17, L18, F8).
-  const auto [G2, M2] = ribbed::recess_floor(R, s, P, L1);
+  const auto [G2, M2] = ribbed_part::recess_floor(R, s, P, L1);
 
   // Outline lines.
   const auto [L19, L20, L21, L22, L23, L24, L25, L26, L27, L28, L29, L30, L31, L32, L33, L34, L35,
-              L36] = ribbed::shared_outline(P);
+              L36] = ribbed_part::shared_outline(P);
   H L37 = lin2pt(P[35], P[36]);
   H L38 = lin2pt(P[36], P[39]);
   H L39 = lin2pt(P[39], P[40]);
@@ -116,11 +116,11 @@ int tq2666(Block R) {
 
   // Centre line on the axis and the short lines at the second body.
   // (P74 ... P77).
-  const auto [L68, L69] = ribbed::second_body_lines(R, s, P1);
+  const auto [L68, L69] = ribbed_part::second_body_lines(R, s, P1);
   fonent({L1, L68, L69}, 5);
   fixent({L1, L68, L69});
 
-  ribbed::close_view(frame);
+  ribbed_part::close_view(frame);
   return 0;
 }
 

@@ -8,12 +8,15 @@
 
 #include <cmath>
 
-namespace tq::housed {
+#include "generators/common/degrees.h"
 
-inline constexpr double kPi = 3.141592653589793;
+namespace tq::housed_part {
 
-// Tangent of an angle in degrees, as sine over cosine of the same angle.
-inline double tand(double a) { return std::sin(kPi * a / 180.0) / std::cos(kPi * a / 180.0); }
+using degrees::kPi;
+
+// Tangent of an angle in degrees, with the conversion (pi * a) / 180 (see
+// degrees.h).
+using degrees::by_division::tand;
 
 // Stations along the axis and heights of the side view, from the 91 inputs
 // (d[1] ... d[91]).
@@ -52,6 +55,10 @@ struct Stations {
 // Capacities of the handle lists whose length comes from the rib count.
 inline constexpr int kListCapacity = 1000;
 
+// A rib line that ends on a fillet or sloped edge is joined to a copy of that
+// edge with this radius.
+inline constexpr double kRibJoinRadius = 0.01;
+
 // Side views (TQ2810, and TQ2815 turned over about the line x = 0).
 int side_view(const double *d, bool turned);
 
@@ -78,4 +85,4 @@ void end_housing_outline(const double *d, bool rel_after_points);
 void end_foot(const double *d, const GussetInputs &g);
 void end_bolt_hole_lines(const double *d, double cross_y);
 
-}  // namespace tq::housed
+}  // namespace tq::housed_part

@@ -8,7 +8,7 @@
 #include "generators/generators.h"
 #include "generators/tq2810/family.h"
 
-namespace tq::housed {
+namespace tq::housed_part {
 
 using dr::H;
 
@@ -105,12 +105,12 @@ void rib_zone(const double *d, const Stations &s, const PlanHousing &hs) {
 
 }  // namespace
 
-}  // namespace tq::housed
+}  // namespace tq::housed_part
 
 namespace tq {
 
 int tq2811(const double *d) {
-  using namespace housed;
+  using namespace housed_part;
   const Stations s(d);
   dr::setbgn("TQ2811");
   dr::fonent(1);
@@ -124,19 +124,19 @@ int tq2811(const double *d) {
   rib_zone(d, s, hs);
 
   // E. The side feature on the housing band; it keeps the rib zone's value.
-  const side::SideFeature f{.xa = s.x33,
-                            .xb = s.x34,
-                            .xr = s.B,
-                            .xu = s.B - d[74],
-                            .xm = s.B - d[75],
-                            .xl = s.B - d[76],
-                            .band = d[48],
-                            .y = d[71],
-                            .pad = d[72],
-                            .r = d[77],
-                            .dm = d[78],
-                            .fillet = d[90]};
-  side::side_feature(f, option_code(d[91], 5));
+  const side_feature::SideFeature f{.xa = s.x33,
+                                    .xb = s.x34,
+                                    .xr = s.B,
+                                    .xu = s.B - d[74],
+                                    .xm = s.B - d[75],
+                                    .xl = s.B - d[76],
+                                    .band = d[48],
+                                    .y = d[71],
+                                    .pad = d[72],
+                                    .r = d[77],
+                                    .dm = d[78],
+                                    .fillet = d[90]};
+  side_feature::draw(f, option_code(d[91], 5));
 
   plan_axis_stubs(s, 0.1);
   dr::setend("TQ2811");

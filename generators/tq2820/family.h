@@ -7,9 +7,11 @@
 
 #include <cmath>
 
-namespace tq::f2820 {
+#include "generators/common/degrees.h"
 
-constexpr double kPi = 3.141592653589793;
+namespace tq::conical_housed_part {
+
+using degrees::kPi;
 
 // Longest rib list of the side views (rib lines) and the end view (rib tips
 // plus five outline entities in one group).
@@ -18,9 +20,13 @@ constexpr int kEndRibs = 995;
 // Plan view: the rib group holds 2n + 6 handles.
 constexpr int kPlanRibs = 497;
 
-inline double rad(double deg) { return deg * kPi / 180.0; }
-// Tangent of an angle in degrees, as sine over cosine of the same angle.
-inline double tand(double deg) { return std::sin(rad(deg)) / std::cos(rad(deg)); }
+// A rib line that ends on a fillet or sloped edge is joined to a copy of that
+// edge with this radius.
+constexpr double kRibJoinRadius = 0.01;
+
+// Degrees to radians as (pi * a) / 180 (see degrees.h).
+using degrees::by_division::rad;
+using degrees::by_division::tand;
 
 struct Stations {
   double E, B;                                         // flange end face, flange root plane
@@ -54,4 +60,4 @@ inline Stations stations(const double *d) {
 int side_view(const double *d, bool mirrored);              // TQ2820, TQ2825
 int plan_view(const double *d, bool with_housing_feature);  // TQ2821, TQ2824
 
-}  // namespace tq::f2820
+}  // namespace tq::conical_housed_part

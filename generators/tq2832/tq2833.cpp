@@ -5,14 +5,13 @@
 
 #include "drafting/symbols.h"
 #include "generators/generators.h"
-#include "generators/tq2832/housing.h"
+#include "generators/tq2832/family.h"
 
 namespace tq {
 
-using namespace dr;
-using namespace housing;
-
 int tq2833(const double *d) {
+  using namespace dr;
+  using namespace slotted_housing;
   setbgn("TQ2833");
   fonent(1);
   wident(1);

@@ -2,14 +2,13 @@
 // disc, further circles, bolt-hole centre lines and the foot holes.
 #include "drafting/symbols.h"
 #include "generators/generators.h"
-#include "generators/tq2832/housing.h"
+#include "generators/tq2832/family.h"
 
 namespace tq {
 
-using namespace dr;
-using namespace housing;
-
 int tq2834(const double *d) {
+  using namespace dr;
+  using namespace slotted_housing;
   setbgn("TQ2834");
   fonent(1);
   wident(1);

@@ -3,14 +3,13 @@
 // axis, centre crosses and the foot holes.
 #include "drafting/symbols.h"
 #include "generators/generators.h"
-#include "generators/tq2832/housing.h"
+#include "generators/tq2832/family.h"
 
 namespace tq {
 
-using namespace dr;
-using namespace housing;
-
 int tq2835(const double *d) {
+  using namespace dr;
+  using namespace slotted_housing;
   setbgn("TQ2835");
   fonent(1);
   wident(1);

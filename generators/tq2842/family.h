@@ -4,18 +4,19 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 
 #include "drafting/draft.h"
+#include "generators/common/degrees.h"
 
-namespace tq::housing2 {
+namespace tq::second_housing {
 
-// An angle in degrees turns into radians as pi * a * (1 / 180).
-constexpr double kPi = 3.141592653589793;
-inline double rad(double a) { return kPi * a * (1.0 / 180.0); }
-inline double sind(double a) { return std::sin(rad(a)); }
-inline double cosd(double a) { return std::cos(rad(a)); }
-// Tangent as sine over cosine of the same angle.
-inline double tand(double a) { return sind(a) / cosd(a); }
+// An angle in degrees turns into radians as pi * a * (1 / 180) (see degrees.h).
+using degrees::kPi;
+using degrees::by_reciprocal::cosd;
+using degrees::by_reciprocal::rad;
+using degrees::by_reciprocal::sind;
+using degrees::by_reciprocal::tand;
 
 // The 1.5 degree draft of the cast faces, as the product sin 1.5 * cos 1.5.
 inline double taper() { return sind(1.5) * cosd(1.5); }
@@ -61,7 +62,7 @@ struct Disc {
 template <int sides, int rounded>
 inline void rounded_outline(const dr::H *Q, double r) {
   static_assert(rounded < sides, "a rounded corner joins a side to the next one");
-  dr::H parts[sides + rounded] = {};
+  dr::H parts[static_cast<std::size_t>(sides + rounded)] = {};
   for (int i = 0; i < sides; ++i) parts[i] = dr::lin2pt(Q[i], Q[(i + 1) % sides]);
   for (int i = 0; i < rounded; ++i) parts[sides + i] = dr::arcf2e(parts[i], parts[i + 1], r);
   dr::H G = dr::grpgen(dr::List(sides + rounded, parts));
@@ -131,4 +132,4 @@ inline void slotted_disc(const double *d, const dr::H (&Q)[9], dr::H L1, dr::H L
   }
 }
 
-}  // namespace tq::housing2
+}  // namespace tq::second_housing

@@ -8,7 +8,6 @@
 
 namespace tq {
 
-using namespace housing2;
 using dr::H;
 
 namespace {
@@ -19,6 +18,7 @@ constexpr int kClosing = 5;
 }  // namespace
 
 int tq2844(const double *d) {
+  using namespace second_housing;
   dr::setbgn("TQ2844");
   dr::fonent(1);
   dr::wident(1);

@@ -7,10 +7,10 @@
 
 namespace tq {
 
-using namespace housing2;
 using dr::H;
 
 int tq2845(const double *d) {
+  using namespace second_housing;
   dr::setbgn("TQ2845");
   dr::fonent(1);
   dr::wident(1);

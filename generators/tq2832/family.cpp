@@ -1,13 +1,14 @@
 // Points and the slotted disc shared by the two end views TQ2834 and TQ2835.
+#include "generators/tq2832/family.h"
+
 #include <cmath>
 
-#include "generators/tq2832/housing.h"
+namespace tq::slotted_housing {
 
-namespace tq::housing {
-
-using namespace dr;
+using dr::H;
 
 void end_view_points(const double *d, H *P, H C) {
+  using namespace dr;
   const double t = sind(1.5) * cosd(1.5);
   // Slot geometry: q is the flank length measured on the slot-bottom circle.
   const double q = std::sqrt(d[6] * d[6] / 4 - d[68] * d[68] / 4);
@@ -51,6 +52,7 @@ void end_view_points(const double *d, H *P, H C) {
 }
 
 void slotted_disc(const H *P, H V, H Hz, double r) {
+  using namespace dr;
   const H A1 = arc3pt(P[20], P[21], P[24]);  // rim from the top to the slot
   const H La = lin2pt(P[24], P[23]);         // slot flank
   const H A2 = arc3pt(P[23], P[22], P[25]);  // slot bottom
@@ -68,4 +70,4 @@ void slotted_disc(const H *P, H V, H Hz, double r) {
   fixent({S1});
 }
 
-}  // namespace tq::housing
+}  // namespace tq::slotted_housing

@@ -8,7 +8,6 @@
 
 namespace tq {
 
-using namespace housing2;
 using dr::H;
 
 namespace {
@@ -17,6 +16,7 @@ namespace {
 // the flange bottom lies at x = d7 - boss: d65 seen from the front, d69 from the
 // back.
 void side_points(const double *d, double boss, H *P) {
+  using namespace second_housing;
   const double top = flange_top(d);
   const double h = slot_half_height(d);
   const double t = taper();
@@ -56,6 +56,7 @@ void side_points(const double *d, double boss, H *P) {
 // The housing outline along the closed path P3 -> P4 -> ... -> P20 -> P3, its
 // corners rounded (d16 at the foot step, d71 elsewhere), with its silhouette.
 void side_outline(const double *d, const H *P) {
+  using namespace second_housing;
   H L[19];
   for (int k = 1; k <= 17; ++k) L[k] = dr::lin2pt(P[k + 2], P[k + 3]);
   L[18] = dr::lin2pt(P[20], P[3]);
@@ -82,6 +83,7 @@ void side_outline(const double *d, const H *P) {
 // The two centre crosses: main axis at the flange face, lower axis at the far
 // face.
 void side_crosses(const double *d) {
+  using namespace second_housing;
   dr::wident(2);
   dr::fonent(5);
   placed(0, 0, 0, [] { tq0601(5); });
@@ -92,6 +94,7 @@ void side_crosses(const double *d) {
 // of the bore and the cover step, the web line P[web] - P[web + 1] and, with
 // slots, the two slot lines at the lower axis. Returns how many there are.
 int inner_edges(const double *d, const H *P, int web, H *inner) {
+  using namespace second_housing;
   int n = 0;
   inner[n++] = dr::lin2pt(P[14], P[21]);
   inner[n++] = dr::lin2pt(P[22], P[13]);
@@ -112,6 +115,7 @@ int inner_edges(const double *d, const H *P, int web, H *inner) {
 // the fillet), and the flange bottom from P[19] to `step`, rounded by d71 into
 // the edge; grouped and fixed.
 void lower_boss_edge(const double *d, const H *P, H end, H edge, H step) {
+  using namespace second_housing;
   H La = dr::lin2pt(end, edge);
   H Lb = dr::lin2pt(edge, end);
   H Lc = dr::lin2pt(P[19], step);
@@ -123,6 +127,7 @@ void lower_boss_edge(const double *d, const H *P, H end, H edge, H step) {
 }  // namespace
 
 int tq2842(const double *d) {
+  using namespace second_housing;
   dr::setbgn("TQ2842");
   dr::fonent(1);
   dr::wident(1);
@@ -171,6 +176,7 @@ int tq2842(const double *d) {
 }
 
 int tq2847(const double *d) {
+  using namespace second_housing;
   dr::setbgn("TQ2847");
   dr::fonent(1);
   dr::wident(1);

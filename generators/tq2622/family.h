@@ -7,15 +7,16 @@
 #include <cmath>
 
 #include "drafting/draft.h"
+#include "generators/common/degrees.h"
 #include "generators/generators.h"
 
-namespace tq::ribbed {
+namespace tq::ribbed_part {
 
-// Angles arrive in degrees; a tangent is sine over cosine of the same angle.
-inline double rad(double degrees) { return degrees * (3.141592653589793 / 180.0); }
-inline double sin_deg(double degrees) { return std::sin(rad(degrees)); }
-inline double cos_deg(double degrees) { return std::cos(rad(degrees)); }
-inline double tan_deg(double degrees) { return std::sin(rad(degrees)) / std::cos(rad(degrees)); }
+// Angles arrive in degrees (converted by the factor, see degrees.h).
+using degrees::by_factor::cosd;
+using degrees::by_factor::rad;
+using degrees::by_factor::sind;
+using degrees::by_factor::tand;
 
 // Angle (radians) whose cosine is c. A chord farther from the centre than the
 // circle's radius has no real angle: the cosine is taken in [-1, 1] and NaN as
@@ -29,7 +30,7 @@ inline double chord_angle(double c) {
 // Height of the neck slope's upper end above its foot: R[37] / tan(R[38]).
 // A slope angle of 0 (or one that makes the quotient not finite) gives no rise.
 inline double neck_rise(Block R) {
-  const double rise = R[37] / tan_deg(R[38]);
+  const double rise = R[37] / tand(R[38]);
   return std::isfinite(rise) ? rise : 0.0;
 }
 
@@ -56,7 +57,7 @@ inline Stations stations(Block R) {
   s.xs = s.xh - R[58];
   s.yk = R[20] / 2 - R[30];
   s.yn = neck_rise(R) + R[19] / 2;
-  s.t15 = tan_deg(1.5);
+  s.t15 = tand(1.5);
   return s;
 }
 
@@ -167,4 +168,4 @@ inline void close_view(const Frame &f) {
   dr::hident(f.saved);
 }
 
-}  // namespace tq::ribbed
+}  // namespace tq::ribbed_part

@@ -9,7 +9,7 @@
 #include "generators/generators.h"
 #include "generators/tq2820/family.h"
 
-namespace tq::f2820 {
+namespace tq::conical_housed_part {
 
 using dr::H;
 
@@ -76,12 +76,12 @@ void centre_cross(double y) {
 
 }  // namespace
 
-}  // namespace tq::f2820
+}  // namespace tq::conical_housed_part
 
 namespace tq {
 
+using conical_housed_part::rad;
 using dr::H;
-using f2820::rad;
 
 // End view on the body side: housing outline, the cone's free end with four
 // notches for the holes, and the inner outline with the rib tips.
@@ -96,7 +96,7 @@ int tq2822(const double *d) {
   dr::defrvl(-0.1);
 
   // A. Housing end outline.
-  const f2820::Housing h = f2820::housing_points(d);
+  const conical_housed_part::Housing h = conical_housed_part::housing_points(d);
   H L1 = dr::lin2pt(h.P1, h.P4);
   H L2 = dr::lin2pt(h.P4, h.P6);
   H L3 = dr::lin2pt(h.P6, h.P8);
@@ -113,7 +113,7 @@ int tq2822(const double *d) {
   H G2 = dr::grpgen({L1, L2, L3, A1, L4, F1, F2, F3});
   H M2 = dr::mirgen(G2, L6);
   dr::fixent({G2, M2, S1, M1});
-  f2820::inner_wall(d, h);
+  conical_housed_part::inner_wall(d, h);
 
   // B. The cone's free end.
   dr::defrvl(0.1);
@@ -150,8 +150,9 @@ int tq2822(const double *d) {
   }
 
   // C. Inner outline with the rib tips on the rib circle about (-d30, 0).
-  const int N = guarded_count(d[25], f2820::kEndRibs);
-  const double s = 2 * std::asin(d[26] / (2 * d[31])) * 180 / f2820::kPi;  // rib step angle
+  const int N = guarded_count(d[25], conical_housed_part::kEndRibs);
+  const double s =
+      2 * std::asin(d[26] / (2 * d[31])) * 180 / conical_housed_part::kPi;  // rib step angle
   H P23 = dr::pntcab(d[24] / 2, T - w);
   H P24 = dr::pntcab(d[24] / 2, d[2] - d[20]);
   H P25 = dr::pntcab(-d[30], 0);
@@ -188,7 +189,7 @@ int tq2822(const double *d) {
   H F9 = dr::arcf2e(M5, A8, d[35]);
   H G5 = dr::grpgen({A8, M5, F9});
 
-  H list[f2820::kEndRibs + 5];
+  H list[conical_housed_part::kEndRibs + 5];
   H *rib = list + 5;
   rib[0] = G5;
   for (int i = 1; i <= N - 1; ++i) rib[i] = dr::duprot(rib[i - 1], P25, s);
@@ -211,7 +212,7 @@ int tq2822(const double *d) {
   dr::fixent({G6, M6});
 
   // D. Centre cross on the body axis.
-  f2820::centre_cross(0);
+  conical_housed_part::centre_cross(0);
 
   dr::setend("TQ2822");
   dr::clrtmp();
@@ -229,7 +230,7 @@ int tq2823(const double *d) {
   dr::wident(1);
 
   // A. Housing end outline, its silhouette over both halves.
-  const f2820::Housing p = f2820::housing_points(d);
+  const conical_housed_part::Housing p = conical_housed_part::housing_points(d);
   dr::defrvl(-0.1);
   H L1 = dr::lin2pt(p.P1, p.P4);
   H L2 = dr::lin2pt(p.P4, p.P6);
@@ -244,7 +245,7 @@ int tq2823(const double *d) {
   H M1 = dr::mirgen(G1, L5);
   H S1 = dr::silgen({G1, M1});
   dr::fixent({G1, M1, S1});
-  f2820::inner_wall(d, p);
+  conical_housed_part::inner_wall(d, p);
 
   // B. Flange circles and bolt holes.
   dr::defrvl(0.1);
@@ -280,7 +281,7 @@ int tq2823(const double *d) {
   dr::fixent({G4, R1, R2, R3});
 
   // C. Centre cross on the flange axis.
-  f2820::centre_cross(d[2]);
+  conical_housed_part::centre_cross(d[2]);
 
   dr::setend("TQ2823");
   dr::clrtmp();

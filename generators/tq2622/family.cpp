@@ -1,8 +1,8 @@
 // Points and common pieces of the side views' contours, shared by TQ2622,
 // TQ2662, TQ2666 and TQ2667.
-#include "generators/tq2622/ribbed.h"
+#include "generators/tq2622/family.h"
 
-namespace tq::ribbed {
+namespace tq::ribbed_part {
 
 void side_points(Block R, const Stations &s, dr::H *P, int last, bool taper_below) {
   using dr::pntcre;
@@ -142,7 +142,7 @@ Mirrored recess_floor(Block R, const Stations &s, const dr::H *P, dr::H axis) {
 void pocket_points(Block R, const Stations &s, dr::H P1, dr::H *at) {
   using dr::pntcre;
   const double xp = s.xb + R[34] - R[35];
-  at[0] = pntcre(P1, xp, -((R[37] + R[34] - R[35]) / tan_deg(R[38]) + R[19] / 2));
+  at[0] = pntcre(P1, xp, -((R[37] + R[34] - R[35]) / tand(R[38]) + R[19] / 2));
   at[1] = pntcre(P1, xp, -R[72] / 2);
   at[2] = pntcre(P1, s.xb, -R[72] / 2);
 }
@@ -180,7 +180,7 @@ Pair centre_cross(dr::H P1, double reach) {
 
 dr::H first_hole(Block R, dr::H P1, const HolePattern &holes) {
   using dr::pntcre;
-  dr::H Pa = pntcre(P1, cos_deg(holes.start) * R[14] / 2, sin_deg(holes.start) * R[14] / 2);
+  dr::H Pa = pntcre(P1, cosd(holes.start) * R[14] / 2, sind(holes.start) * R[14] / 2);
   dr::H Pb = pntcre(Pa, 0, 0, 1);
   dr::H Va = dr::vecgen(Pa, Pb);
   return dr::cirrvc(R[17] / 2, Va);
@@ -207,4 +207,4 @@ void centre_marks(Block R, dr::H P1, dr::H axis, const HolePattern &holes) {
   fixent(List(holes.count, marks));
 }
 
-}  // namespace tq::ribbed
+}  // namespace tq::ribbed_part

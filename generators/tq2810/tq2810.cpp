@@ -12,7 +12,7 @@
 #include "generators/generators.h"
 #include "generators/tq2810/family.h"
 
-namespace tq::housed {
+namespace tq::housed_part {
 
 using dr::H;
 
@@ -257,10 +257,10 @@ int side_view(const double *d, bool turned) {
     ribs[i - 1] = Li;
     if (yi >= ya && yi < yb) {
       H R = dr::duprot(F4, Pb, 0.0);
-      dr::arcf2e(Li, R, 0.01);
+      dr::arcf2e(Li, R, kRibJoinRadius);
     } else if (yi >= yb && yi < yc) {
       H R = dr::duprot(L23, Pb, 0.0);
-      dr::arcf2e(Li, R, 0.01);
+      dr::arcf2e(Li, R, kRibJoinRadius);
     }
   }
   if (n >= 1) {  // no ribs, no rib group
@@ -378,12 +378,12 @@ int side_view(const double *d, bool turned) {
   return 0;
 }
 
-}  // namespace tq::housed
+}  // namespace tq::housed_part
 
 namespace tq {
 
-int tq2810(const double *d) { return housed::side_view(d, false); }
+int tq2810(const double *d) { return housed_part::side_view(d, false); }
 
-int tq2815(const double *d) { return housed::side_view(d, true); }
+int tq2815(const double *d) { return housed_part::side_view(d, true); }
 
 }  // namespace tq

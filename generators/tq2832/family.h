@@ -6,15 +6,16 @@
 #include <initializer_list>
 
 #include "drafting/draft.h"
+#include "generators/common/degrees.h"
 
-namespace tq::housing {
+namespace tq::slotted_housing {
 
-constexpr double kPi = 3.141592653589793;
+using degrees::kPi;
 
 // Degrees to radians, formed as pi * a * (1/180) throughout the family.
-inline double rad(double a) { return kPi * a * (1.0 / 180.0); }
-inline double sind(double a) { return std::sin(rad(a)); }
-inline double cosd(double a) { return std::cos(rad(a)); }
+using degrees::by_reciprocal::cosd;
+using degrees::by_reciprocal::rad;
+using degrees::by_reciprocal::sind;
 
 // Half-height of the slot lines at the lower axis: half the slot-bottom
 // diameter for a plain disc, else the height where the slot meets it.
@@ -53,4 +54,4 @@ void slotted_disc(const dr::H *P, dr::H V, dr::H Hz, double r);
 // Handles a wave chain may hold (the chain, its closing arc and two lines).
 constexpr int kChainCapacity = 1000;
 
-}  // namespace tq::housing
+}  // namespace tq::slotted_housing

@@ -4,18 +4,17 @@
 // wrapper turns round: the foot starts at d81, the lower flange face sits at
 // d80, and it adds the boss at the flange face and the pocket.
 #include "generators/generators.h"
-#include "generators/tq2832/housing.h"
+#include "generators/tq2832/family.h"
 
 namespace tq {
 
 namespace {
 
-using namespace dr;
-using namespace housing;
-
 enum class Side { Near, Far };  // TQ2832, TQ2837
 
 void side_view(const double *d, Side side) {
+  using namespace dr;
+  using namespace slotted_housing;
   const bool far = side == Side::Far;
   const char(&name)[7] = far ? "TQ2837" : "TQ2832";
   setbgn(name);
@@ -216,11 +215,15 @@ void side_view(const double *d, Side side) {
 }  // namespace
 
 int tq2832(const double *d) {
+  using namespace dr;
+  using namespace slotted_housing;
   side_view(d, Side::Near);
   return 0;
 }
 
 int tq2837(const double *d) {
+  using namespace dr;
+  using namespace slotted_housing;
   side_view(d, Side::Far);
   return 0;
 }

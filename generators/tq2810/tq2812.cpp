@@ -9,7 +9,7 @@
 #include "generators/generators.h"
 #include "generators/tq2810/family.h"
 
-namespace tq::housed {
+namespace tq::housed_part {
 
 using dr::H;
 
@@ -143,14 +143,14 @@ void end_bolt_hole_lines(const double *d, double cross_y) {
   dr::fixent({G10});
 }
 
-}  // namespace tq::housed
+}  // namespace tq::housed_part
 
 namespace tq {
 
 // End view on the body side: housing outline, the body as concentric circles,
 // the boss below the axis, the inner outline with the rib tips, and the foot.
 int tq2812(const double *d) {
-  using namespace housed;
+  using namespace housed_part;
   dr::setbgn("TQ2812");
   dr::fonent(1);
   dr::wident(1);
@@ -285,7 +285,7 @@ int tq2812(const double *d) {
 // End view on the flange side: housing outline, the flange as three circles
 // with four threaded bolt holes on the bolt circle, and the foot.
 int tq2813(const double *d) {
-  using namespace housed;
+  using namespace housed_part;
   dr::setbgn("TQ2813");
   dr::fonent(1);
   dr::wident(1);

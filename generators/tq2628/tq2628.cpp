@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "drafting/draft.h"
+#include "generators/common/degrees.h"
 #include "generators/generators.h"
 
 namespace tq {
@@ -16,7 +17,6 @@ namespace tq {
 using dr::H;
 
 namespace {
-constexpr double kPi = 3.141592653589793;
 constexpr int kFeatures = 8;  // features shown in the side view
 }  // namespace
 
@@ -59,7 +59,7 @@ int tq2628(const double *d) {
   dr::fonent(5);
   dr::wident(2);
   double a[kFeatures];
-  for (int k = 0; k < kFeatures; ++k) a[k] = std::sin((d[8] + k * d[7]) * kPi / 180);
+  for (int k = 0; k < kFeatures; ++k) a[k] = degrees::by_division::sind(d[8] + k * d[7]);
   H Q[kFeatures], Qe[kFeatures], centre[kFeatures];
   for (int k = 0; k < kFeatures; ++k) {
     Q[k] = dr::pntcre(P1, 0, (d[4] / 2) * a[k], 0);

@@ -7,7 +7,7 @@
 #include "generators/generators.h"
 #include "generators/tq2820/family.h"
 
-namespace tq::f2820 {
+namespace tq::conical_housed_part {
 
 using dr::H;
 
@@ -188,10 +188,10 @@ int side_view(const double *d, bool mirrored) {
     rib[i - 1] = Li;
     if (ya <= yi && yi < yb) {  // the rib meets the face-to-slope fillet
       H R = dr::duprot(F2, Pb, 0.0);
-      dr::arcf2e(Li, R, 0.01);
+      dr::arcf2e(Li, R, kRibJoinRadius);
     } else if (yb <= yi && yi < yc) {  // the rib meets the sloped edge
       H R = dr::duprot(L4, Pb, 0.0);
-      dr::arcf2e(Li, R, 0.01);
+      dr::arcf2e(Li, R, kRibJoinRadius);
     }
   }
   if (n >= 1) {
@@ -223,11 +223,11 @@ int side_view(const double *d, bool mirrored) {
   return 0;
 }
 
-}  // namespace tq::f2820
+}  // namespace tq::conical_housed_part
 
 namespace tq {
 
-int tq2820(const double *d) { return f2820::side_view(d, false); }
-int tq2825(const double *d) { return f2820::side_view(d, true); }
+int tq2820(const double *d) { return conical_housed_part::side_view(d, false); }
+int tq2825(const double *d) { return conical_housed_part::side_view(d, true); }
 
 }  // namespace tq

@@ -10,7 +10,7 @@
 #include "generators/generators.h"
 #include "generators/tq2820/family.h"
 
-namespace tq::f2820 {
+namespace tq::conical_housed_part {
 
 using dr::H;
 
@@ -101,19 +101,19 @@ void rib_copies(const double *d, const Stations &s, H P1, H P3, H L3, H L4) {
 
 void side_feature(const double *d, const Stations &s) {
   dr::defrvl(0.5);
-  const side::SideFeature f{.xa = s.x16,
-                            .xb = s.x17,
-                            .xr = s.B,
-                            .xu = s.x44,
-                            .xm = s.x45,
-                            .xl = s.x46,
-                            .band = d[23],
-                            .y = d[41],
-                            .pad = d[49],
-                            .r = d[47],
-                            .dm = d[48],
-                            .fillet = d[56]};
-  side::side_feature(f, option_code(d[57], 5));
+  const side_feature::SideFeature f{.xa = s.x16,
+                                    .xb = s.x17,
+                                    .xr = s.B,
+                                    .xu = s.x44,
+                                    .xm = s.x45,
+                                    .xl = s.x46,
+                                    .band = d[23],
+                                    .y = d[41],
+                                    .pad = d[49],
+                                    .r = d[47],
+                                    .dm = d[48],
+                                    .fillet = d[56]};
+  side_feature::draw(f, option_code(d[57], 5));
 }
 
 }  // namespace
@@ -255,11 +255,11 @@ int plan_view(const double *d, bool with_housing_feature) {
   return 0;
 }
 
-}  // namespace tq::f2820
+}  // namespace tq::conical_housed_part
 
 namespace tq {
 
-int tq2821(const double *d) { return f2820::plan_view(d, false); }
-int tq2824(const double *d) { return f2820::plan_view(d, true); }
+int tq2821(const double *d) { return conical_housed_part::plan_view(d, false); }
+int tq2824(const double *d) { return conical_housed_part::plan_view(d, true); }
 
 }  // namespace tq

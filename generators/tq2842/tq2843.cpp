@@ -9,17 +9,17 @@
 
 namespace tq {
 
-using namespace housing2;
 using dr::H;
 
 namespace {
 
 // Slope of the outline towards the far end, as the product sin d24 * cos d24.
-double slope(const double *d) { return sind(d[24]) * cosd(d[24]); }
+double slope(const double *d) { return second_housing::sind(d[24]) * second_housing::cosd(d[24]); }
 
 // The points both plan views share, P1 ... P13 (P[k] is Pk): the half-outline
 // from the flange face over the steps to the far face.
 void plan_points(const double *d, H *P) {
+  using namespace second_housing;
   const double top = flange_top(d);
   const double t = taper();
   const double k = slope(d);
@@ -41,10 +41,12 @@ void plan_points(const double *d, H *P) {
 // Whether the step P11-P12 at the far end is too short for a line between two
 // fillets: then the last fillet joins the previous fillet arc directly.
 bool short_far_step(const double *d) {
+  using namespace second_housing;
   return d[13] * taper() + d[64] / 2 >= d[25] / 2 - 2 * d[71];
 }
 
 void plan_crosses(const double *d) {
+  using namespace second_housing;
   dr::wident(2);
   dr::fonent(5);
   placed(0, 0, 0, [] { tq0601(5); });
@@ -54,6 +56,7 @@ void plan_crosses(const double *d) {
 }  // namespace
 
 int tq2843(const double *d) {
+  using namespace second_housing;
   dr::setbgn("TQ2843");
   dr::fonent(1);
   dr::wident(1);
@@ -164,6 +167,7 @@ int tq2843(const double *d) {
 }
 
 int tq2846(const double *d) {
+  using namespace second_housing;
   dr::setbgn("TQ2846");
   dr::fonent(1);
   dr::wident(1);

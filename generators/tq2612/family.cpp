@@ -1,30 +1,28 @@
 // Flanged housing: the profile of the plan views and the outlines of the end
 // views, each drawn alike in two views.
-#include "generators/tq2612/flanged.h"
+#include "generators/tq2612/family.h"
 
-namespace tq::flanged {
-
-using namespace dr;
+namespace tq::flanged_housing {
 
 ProfilePoints profile_points(const double *d) {
+  using namespace dr;
   ProfilePoints p{};
   p.P1 = pntcab(0, 0, 0);
-  p.P2 = pntcre(p.P1, 10, 0);
+  p.P2 = pntcre(p.P1, kAxisStub, 0);
   p.P3 = pntcre(p.P2, 0, d[2] * 0.5);
   p.P4 = pntcre(p.P3, 0, 0);
   p.P5 = pntcre(p.P1, 0, d[1] * 0.5);
   p.P6 = pntcre(p.P5, 0, 0);
   p.P7 = pntcre(p.P1, 0, d[31]);
-  p.P8 = pntcre(p.P7, d[13], tan_deg(d[43]) * d[13]);
+  p.P8 = pntcre(p.P7, d[13], tand(d[43]) * d[13]);
   p.P9 = pntcre(p.P1, d[13], d[66] * 0.5 - d[69] + d[68]);
-  p.P10 = pntcre(p.P9, d[37] + d[15] - d[22],
-                 sin_deg(d[43]) * (d[37] + d[15] - d[22]) / cos_deg(d[43]));
+  p.P10 = pntcre(p.P9, d[37] + d[15] - d[22], sind(d[43]) * (d[37] + d[15] - d[22]) / cosd(d[43]));
   p.P11 = pntcre(p.P1, d[13] + d[37] + d[15] - d[22], d[11] * 0.5);
-  p.P12 = pntcre(p.P11, d[22], tan_deg(d[42]) * d[22]);
+  p.P12 = pntcre(p.P11, d[22], tand(d[42]) * d[22]);
   p.P13 = pntcre(p.P12, 0, d[38]);
   p.P14 = pntcre(p.P13, d[19], 0);
   p.P15 = pntcre(p.P14, 0, -d[38]);
-  p.P16 = pntcre(p.P15, d[20], -(tan_deg(d[43]) * d[20]));
+  p.P16 = pntcre(p.P15, d[20], -(tand(d[43]) * d[20]));
   p.P17 = pntcre(p.P16, 0, d[6] * 0.5 - d[11] * 0.5);
   p.P18 = pntcre(p.P17, d[21], 0);
   p.P19 = pntcre(p.P1, d[20] + d[13] + d[37] + d[21] + d[15] + d[19], 0);
@@ -38,6 +36,7 @@ ProfilePoints profile_points(const double *d) {
 }
 
 ProfileLines profile_lines(const double *d, const ProfilePoints &p) {
+  using namespace dr;
   ProfileLines l{};
   l.L1 = lin2pt(p.P7, p.P8);
   l.L2 = lin2pt(p.P8, p.P9);
@@ -72,6 +71,7 @@ ProfileLines profile_lines(const double *d, const ProfilePoints &p) {
 }
 
 void fix_profile(const ProfileLines &l) {
+  using namespace dr;
   H G1 = grpgen({l.L1,  l.L2, l.L3, l.F1, l.L5, l.L6, l.L7, l.L8, l.L9, l.L10, l.L11, l.L12,
                  l.L13, l.F2, l.F3, l.F4, l.F5, l.F6, l.F7, l.F8, l.F9, l.F10, l.L15});
   H M1 = mirgen(G1, l.L4);
@@ -85,6 +85,7 @@ void fix_profile(const ProfileLines &l) {
 }
 
 int open_end_view(const char (&name)[7]) {
+  using namespace dr;
   const int hidden = gethid();
   hident(2);
   setbgn(name);
@@ -97,6 +98,7 @@ int open_end_view(const char (&name)[7]) {
 }
 
 EndPoints end_points(const double *d) {
+  using namespace dr;
   EndPoints p{};
   p.P1 = pntcab(0, 0, 0);
   p.P2 = pntcre(p.P1, 0, -d[8]);
@@ -115,6 +117,7 @@ EndPoints end_points(const double *d) {
 }
 
 EndOutlines end_outlines(const double *d, const EndPoints &p) {
+  using namespace dr;
   EndOutlines o{};
   o.L1 = lin2pt(p.P2, p.P3);
   o.L2 = lin2pt(p.P3, p.P4);
@@ -137,6 +140,7 @@ EndOutlines end_outlines(const double *d, const EndPoints &p) {
 }
 
 void fix_end_outlines(const EndOutlines &o) {
+  using namespace dr;
   H G1 = grpgen({o.L1, o.L2, o.L3, o.A1, o.L4, o.F1, o.F2, o.F3});
   H M1 = mirgen(G1, o.L5);
   H G2 = grpgen({G1, M1});
@@ -149,4 +153,4 @@ void fix_end_outlines(const EndOutlines &o) {
   fixent({G3, M2});
 }
 
-}  // namespace tq::flanged
+}  // namespace tq::flanged_housing

@@ -6,7 +6,7 @@
 #include "generators/generators.h"
 #include "generators/tq2810/family.h"
 
-namespace tq::housed {
+namespace tq::housed_part {
 
 using dr::H;
 
@@ -210,13 +210,13 @@ void plan_axis_stubs(const Stations &s, double rel) {
   dr::fixent({G16});
 }
 
-}  // namespace tq::housed
+}  // namespace tq::housed_part
 
 namespace tq {
 
 // Plan view without ribs and side feature: body, housing, then the foot plate.
 int tq2814(const double *d) {
-  using namespace housed;
+  using namespace housed_part;
   const Stations s(d);
   dr::setbgn("TQ2814");
   dr::fonent(1);

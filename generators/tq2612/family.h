@@ -5,16 +5,20 @@
 #include <cmath>
 
 #include "drafting/draft.h"
+#include "generators/common/degrees.h"
 
-namespace tq::flanged {
+namespace tq::flanged_housing {
 
 using dr::H;
 
+// Length of the axis line L4 of the plan views, the mirror line of the profile.
+inline constexpr double kAxisStub = 10;
+
 // Angles arrive in degrees; a tangent is sine over cosine of the same angle.
-inline double rad(double degrees) { return degrees * 0.017453292519943295; }
-inline double sin_deg(double degrees) { return std::sin(rad(degrees)); }
-inline double cos_deg(double degrees) { return std::cos(rad(degrees)); }
-inline double tan_deg(double degrees) { return std::sin(rad(degrees)) / std::cos(rad(degrees)); }
+using degrees::by_factor::cosd;
+using degrees::by_factor::rad;
+using degrees::by_factor::sind;
+using degrees::by_factor::tand;
 
 // Plan views TQ2613 and TQ2616: the housing profile above the axis.
 
@@ -64,4 +68,4 @@ EndOutlines end_outlines(const double *d, const EndPoints &p);
 // outline G3 mirrored, combined into G4 but fixed part by part.
 void fix_end_outlines(const EndOutlines &o);
 
-}  // namespace tq::flanged
+}  // namespace tq::flanged_housing

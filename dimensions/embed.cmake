@@ -1,0 +1,11 @@
+# Writes the plan files into a C++ include: kPlanSources, one entry per file.
+file(GLOB plans ${SRC}/*.dims)
+list(SORT plans)
+set(out "")
+foreach(f ${plans})
+  file(READ ${f} text)
+  get_filename_component(name ${f} NAME)
+  string(APPEND out "{\"${name}\", R\"PLAN(${text})PLAN\"},\n")
+endforeach()
+file(WRITE ${OUT}.tmp "const Source kPlanSources[] = {\n${out}};\n")
+file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)
