@@ -1,39 +1,42 @@
-// The catalogue runs in worker processes. The kernel is one per process (a
-// process-wide drawing, trace and reference position), so views are drawn in
-// parallel by forking workers, each with a kernel of its own, rather than by
-// threads sharing one. The workers take the next view from a counter in
-// memory shared with the parent and leave their report there; the parent
-// only reads the parameter files before the fork, then watches, shows the
-// progress and sums up. A worker that dies is replaced; the view it was
-// drawing is reported as failed. Each file appears whole under its name; the
-// files reach the disk together at the end (one flush of the file system
-// rather than one per file, which would cost more than the drawing).
+// The catalogue draws with threads in one process, each with a kernel of its
+// own (tqkernel.h): the threads first read the parameter files, then take the
+// next view from a shared counter and report into its slot; the main thread
+// shows the progress and sums up. Threads rather than worker processes: a
+// kernel is an object now, so nothing needs a process of its own; views
+// start faster (no fork, no shared mapping), and the run ends as a whole when
+// the tool does. A view that throws is reported as failed; a crash ends the
+// run (the library is checked for that by the fuzzers and sanitizers). Each
+// file appears whole under its name; the files reach the disk together at the
+// end (one flush of the file system rather than one per file, which would
+// cost more than the drawing).
 #include "cli/catalog.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sched.h>
 #include <sys/ioctl.h>
-#include <sys/mman.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <new>
+#include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 
 #include "cli/entries.h"
 #include "cli/output.h"
 #include "cli/views.h"
 #include "export/export.h"
+#include "include/tqkernel.h"
 #include "kernel/kernel.h"
 
 namespace cli {
@@ -44,10 +47,9 @@ using Clock = std::chrono::steady_clock;
 
 enum State : int { kPending, kRunning, kDone };
 
-// One view's report, written by the worker that drew it.
+// One view's report, written by the thread that drew it.
 struct ViewReport {
   std::atomic<int> state{kPending};
-  pid_t worker = 0;
   int status = 0;
   int warnings = 0;
   int written = 0;
@@ -55,35 +57,6 @@ struct ViewReport {
   double seconds = 0;
   char first_warning[256] = {};
   char error[512] = {};
-};
-
-// Memory shared by the parent and the workers (an anonymous shared mapping,
-// inherited over fork).
-struct Shared {
-  std::atomic<int> next{0};  // the next view to take
-  std::atomic<int> done{0};  // views reported
-};
-
-class SharedBlock {
- public:
-  explicit SharedBlock(std::size_t views) : size_(sizeof(Shared) + views * sizeof(ViewReport)) {
-    void *p = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) throw std::bad_alloc();
-    mem_ = static_cast<char *>(p);
-    shared = new (mem_) Shared;
-    reports = reinterpret_cast<ViewReport *>(mem_ + sizeof(Shared));
-    for (std::size_t i = 0; i < views; ++i) new (&reports[i]) ViewReport;
-  }
-  ~SharedBlock() { ::munmap(mem_, size_); }
-  SharedBlock(const SharedBlock &) = delete;
-  SharedBlock &operator=(const SharedBlock &) = delete;
-
-  Shared *shared = nullptr;
-  ViewReport *reports = nullptr;
-
- private:
-  std::size_t size_;
-  char *mem_ = nullptr;
 };
 
 void copy_text(char *to, std::size_t size, const std::string &text) {
@@ -131,25 +104,85 @@ void draw_one(const Job &job, ViewReport &r) {
   r.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-[[noreturn]] void work(const std::vector<Job> &jobs, SharedBlock &block) {
-  // What the library prints (one entry lists its block) is not part of a
-  // catalogue.
-  std::fflush(stdout);
-  if (std::FILE *null = std::freopen("/dev/null", "w", stdout)) (void)null;
-  const int n = static_cast<int>(jobs.size());
-  for (;;) {
-    const int i = block.shared->next.fetch_add(1);
-    if (i >= n) break;
-    ViewReport &r = block.reports[i];
-    r.worker = ::getpid();
-    r.state.store(kRunning);
-    draw_one(jobs[static_cast<std::size_t>(i)], r);
-    r.state.store(kDone);
-    block.shared->done.fetch_add(1);
+// A kernel of the thread's own, current while it lives.
+class ThreadKernel {
+ public:
+  ThreadKernel() : k_(tqk_create()), before_(tqk_make_current(k_)) {}
+  ~ThreadKernel() {
+    tqk_make_current(before_);
+    tqk_destroy(k_);
   }
-  std::fflush(nullptr);
-  ::_exit(0);
+  ThreadKernel(const ThreadKernel &) = delete;
+  ThreadKernel &operator=(const ThreadKernel &) = delete;
+  bool ok() const { return k_ != nullptr; }
+
+ private:
+  tqk_kernel *k_;
+  tqk_kernel *before_;
+};
+
+// Runs fn(i) for i = 0 ... n - 1 on `threads` threads, each i once, each
+// thread with a kernel of its own; tick() runs on the calling thread about
+// every 20 ms until all are done.
+template <class Fn, class Tick>
+void in_parallel(int n, int threads, Fn &&fn, Tick &&tick) {
+  std::atomic<int> next{0};
+  std::mutex m;
+  std::condition_variable cv;
+  int finished = 0;  // threads out of work
+  auto worker = [&] {
+    {
+      ThreadKernel kernel;
+      if (kernel.ok())  // without memory for it the other threads go on
+        for (int i; (i = next.fetch_add(1)) < n;) fn(i);
+    }
+    std::lock_guard lock(m);
+    ++finished;
+    cv.notify_all();
+  };
+  std::vector<std::thread> pool;
+  try {
+    for (int t = 0; t < threads; ++t) pool.emplace_back(worker);
+  } catch (const std::system_error &) {
+    // as many as the system gives
+  }
+  if (pool.empty()) {
+    worker();
+    return;
+  }
+  std::unique_lock lock(m);
+  while (!cv.wait_for(lock, std::chrono::milliseconds(20),
+                      [&] { return finished == static_cast<int>(pool.size()); }))
+    tick();
+  lock.unlock();
+  for (std::thread &t : pool) t.join();
 }
+
+// What the library prints (one entry lists its block) is not part of a
+// catalogue: standard output goes to /dev/null while the views are drawn.
+class QuietStdout {
+ public:
+  QuietStdout() {
+    std::fflush(stdout);
+    std::cout << std::flush;
+    saved_ = ::dup(STDOUT_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDOUT_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStdout() {
+    std::fflush(stdout);
+    if (saved_ >= 0) {
+      ::dup2(saved_, STDOUT_FILENO);
+      ::close(saved_);
+    }
+  }
+  QuietStdout(const QuietStdout &) = delete;
+  QuietStdout &operator=(const QuietStdout &) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 int cores() {
   cpu_set_t set;
@@ -199,7 +232,7 @@ CLI::App *add_catalog_command(CLI::App &app, CatalogOptions *o) {
       "catalog",
       "Draw every view (codes 21 ... 71 of a selector or BRF005, the one view of a wrapper or "
       "generator) of every parameter file in DIR to OUTDIR/NAME-CODE.EXT (NAME.EXT for one "
-      "view), in parallel worker processes, with a progress bar on a terminal and a summary. "
+      "view), in parallel threads, with a progress bar on a terminal and a summary. "
       "What the library prints is not shown. Exit status: 0 all drawn; 1 an entry returned a "
       "non-zero status (its drawings are still written); 2 usage or parameter-file error "
       "(nothing drawn), or a view not drawn or not written.");
@@ -213,18 +246,44 @@ CLI::App *add_catalog_command(CLI::App &app, CatalogOptions *o) {
   cmd->add_option("--format", o->formats,
                   "formats, separated by commas: dxf, svg, png, pdf (default: png)")
       ->delimiter(',');
-  cmd->add_option("-j,--jobs", o->jobs, "worker processes (default: one per core)")
+  cmd->add_option("-j,--jobs", o->jobs, "threads drawing at once (default: one per core)")
       ->check(CLI::PositiveNumber);
   add_dpi_option(cmd, &o->dpi);
   return cmd;
 }
 
 int run_catalog(const CatalogOptions &o) {
+  // the whole run is timed: reading the files, drawing, writing, flushing
+  const auto t0 = Clock::now();
   std::vector<std::string> errors;
   const std::vector<std::string> formats = formats_of(o.formats, errors);
-  const std::size_t files = parameter_files(o.dir, errors).size();
-  const std::vector<View> views =
-      errors.empty() ? views_in(o.dir, errors, o.force) : std::vector<View>{};
+  const std::vector<std::string> files = parameter_files(o.dir, errors);
+  if (errors.empty() && files.empty())
+    errors.push_back(fmt::format("no parameter files (*.json, *.csv) in {}", o.dir));
+  if (!errors.empty()) return usage_error(errors);
+  const int threads_wanted = o.jobs > 0 ? o.jobs : cores();
+
+  // the threads read the parameter files; their views and problems are put
+  // together in file order
+  std::vector<std::vector<View>> views_by_file(files.size());
+  std::vector<std::vector<std::string>> errors_by_file(files.size());
+  const int nfiles = static_cast<int>(files.size());
+  in_parallel(
+      nfiles, std::min(nfiles, threads_wanted),
+      [&](int i) {
+        const auto k = static_cast<std::size_t>(i);
+        try {
+          views_by_file[k] = views_of(files[k], errors_by_file[k], o.force);
+        } catch (const std::exception &e) {
+          errors_by_file[k].push_back(fmt::format("{}: not read: {}", files[k], e.what()));
+        }
+      },
+      [] {});
+  std::vector<View> views;
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    errors.insert(errors.end(), errors_by_file[k].begin(), errors_by_file[k].end());
+    for (View &v : views_by_file[k]) views.push_back(std::move(v));
+  }
   if (errors.empty() && views.empty())
     errors.push_back(fmt::format("no parameter files (*.json, *.csv) in {}", o.dir));
   if (!errors.empty()) return usage_error(errors);
@@ -252,78 +311,46 @@ int run_catalog(const CatalogOptions &o) {
   if (!errors.empty()) return usage_error(errors);
 
   const int n = static_cast<int>(jobs.size());
-  const int workers = std::min(n, o.jobs > 0 ? o.jobs : cores());
+  const int workers = std::min(n, threads_wanted);
   const bool progress = ::isatty(STDERR_FILENO) == 1;
-  SharedBlock block(jobs.size());
-
-  std::fflush(nullptr);  // nothing buffered may be written twice after the fork
-  std::cerr << std::flush;
-  const auto t0 = Clock::now();
-  std::set<pid_t> live;
-  auto spawn = [&] {
-    const pid_t pid = ::fork();
-    if (pid == 0) work(jobs, block);
-    if (pid > 0) live.insert(pid);
-    return pid > 0;
-  };
-  for (int k = 0; k < workers; ++k)
-    if (!spawn() && live.empty()) return usage_error({"cannot start a worker process"});
-
-  int replaced = 0;
+  std::vector<ViewReport> reports(jobs.size());
+  std::atomic<int> done{0};
   auto last_shown = Clock::now() - std::chrono::seconds(1);
-  while (!live.empty()) {
-    int wstatus = 0;
-    const pid_t pid = ::waitpid(-1, &wstatus, progress ? WNOHANG : 0);
-    if (pid < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
-    if (pid > 0) {
-      live.erase(pid);
-      const bool clean = WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0;
-      if (!clean) {
-        // the view it was drawing is lost; another worker takes the rest
-        const std::string why = WIFSIGNALED(wstatus)
-                                    ? fmt::format("signal {}", WTERMSIG(wstatus))
-                                    : fmt::format("exit status {}", WEXITSTATUS(wstatus));
-        for (int i = 0; i < n; ++i) {
-          ViewReport &r = block.reports[i];
-          if (r.worker != pid || r.state.load() != kRunning) continue;
-          r.failed = true;
-          copy_text(r.error, sizeof r.error, "not drawn: the worker process ended by " + why);
+  {
+    QuietStdout quiet;
+    in_parallel(
+        n, workers,
+        [&](int i) {
+          ViewReport &r = reports[static_cast<std::size_t>(i)];
+          r.state.store(kRunning);
+          draw_one(jobs[static_cast<std::size_t>(i)], r);
           r.state.store(kDone);
-          block.shared->done.fetch_add(1);
-        }
-        if (block.shared->next.load() < n && replaced++ < n) spawn();
-      }
-      continue;
-    }
-    // no worker ended yet (only with the progress bar)
-    if (Clock::now() - last_shown >= std::chrono::milliseconds(100)) {
-      show_progress(block.shared->done.load(), n,
-                    std::chrono::duration<double>(Clock::now() - t0).count());
-      last_shown = Clock::now();
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          done.fetch_add(1);
+        },
+        [&] {
+          if (!progress || Clock::now() - last_shown < std::chrono::milliseconds(100)) return;
+          show_progress(done.load(), n, std::chrono::duration<double>(Clock::now() - t0).count());
+          last_shown = Clock::now();
+        });
   }
-  // the workers leave their files to the system; they reach the disk here,
+  // the threads leave their files to the system; they reach the disk here,
   // together, before the tool says they are written
   std::string flush_error;
   const bool flushed = tqx::flush_directory(o.out, &flush_error);
   const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
   if (progress) {
-    show_progress(block.shared->done.load(), n, seconds);
+    show_progress(done.load(), n, seconds);
     std::cerr << "\n";
   }
 
   int warnings = 0, failed = 0, refused = 0, written = 0;
   const ViewReport *slowest = nullptr;
   for (int i = 0; i < n; ++i) {
-    ViewReport &r = block.reports[i];
+    ViewReport &r = reports[static_cast<std::size_t>(i)];
     const View &v = views[static_cast<std::size_t>(i)];
-    if (r.state.load() != kDone) {  // never taken: every worker failed
+    if (r.state.load() != kDone) {  // never taken: no thread could be started
       r.failed = true;
-      copy_text(r.error, sizeof r.error, "not drawn: no worker process took it");
+      copy_text(r.error, sizeof r.error, "not drawn: no thread took it");
     }
     warnings += r.warnings;
     written += r.written;
@@ -344,10 +371,10 @@ int run_catalog(const CatalogOptions &o) {
   std::string format_list;
   for (const std::string &f : formats) format_list += (format_list.empty() ? "" : ",") + f;
   std::cout << fmt::format(
-      "catalog: {} views of {} parameter files in {:.2f} s on {} worker process{} ({:.0f} views/s, "
+      "catalog: {} views of {} parameter files in {:.2f} s on {} worker thread{} ({:.0f} views/s, "
       "slowest {} {:.0f} ms); {} {} files written to {}; {} kernel warning{}; {} failed\n",
-      n, files, seconds, workers, workers == 1 ? "" : "es", n / std::max(seconds, 1e-9),
-      views[static_cast<std::size_t>(slowest - block.reports)].name, slowest->seconds * 1e3,
+      n, files.size(), seconds, workers, workers == 1 ? "" : "s", n / std::max(seconds, 1e-9),
+      views[static_cast<std::size_t>(slowest - reports.data())].name, slowest->seconds * 1e3,
       written, format_list, o.out, warnings, warnings == 1 ? "" : "s", failed);
   std::cout << std::flush;
   if (!flushed) {

@@ -1,5 +1,5 @@
 // partdraft catalog: every view of every parameter file in a directory, drawn
-// to the chosen formats by worker processes on all cores.
+// to the chosen formats by threads on all cores.
 #pragma once
 
 #include <CLI/CLI.hpp>
@@ -12,7 +12,7 @@ struct CatalogOptions {
   std::string dir;                   // the parameter files (*.json)
   std::string out;                   // where the drawings go (made if missing)
   std::vector<std::string> formats;  // dxf, svg, png, pdf
-  int jobs = 0;                      // worker processes; 0: one per core
+  int jobs = 0;                      // threads; 0: one per core
   bool force = false;                // draw named files that break their rules
   double dpi = 254;                  // PNG resolution (--dpi)
 };

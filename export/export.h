@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "export/dimension.h"
-#include "kernel/kernel.h"
+#include "export/drawing.h"
 
 namespace tqx {
 

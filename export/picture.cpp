@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "export/export.h"
+#include "export/vec.h"
 
 namespace tqx {
 
@@ -16,18 +17,6 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 // are those of ISO 128-20 for d = 0.5 mm, the same for both widths, so that
 // a line type looks alike on every layer and in every format.
 constexpr double kPatternD = 0.5;
-
-bool finite(const tqk::Vec3 &v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-tqk::Vec3 sub(const tqk::Vec3 &p, const tqk::Vec3 &q) { return {p.x - q.x, p.y - q.y, p.z - q.z}; }
-double dot(const tqk::Vec3 &p, const tqk::Vec3 &q) { return p.x * q.x + p.y * q.y + p.z * q.z; }
-tqk::Vec3 cross(const tqk::Vec3 &p, const tqk::Vec3 &q) {
-  return {p.y * q.z - p.z * q.y, p.z * q.x - p.x * q.z, p.x * q.y - p.y * q.x};
-}
-tqk::Vec3 scaled(const tqk::Vec3 &p, double s) { return {p.x * s, p.y * s, p.z * s}; }
-double norm(const tqk::Vec3 &p) { return std::sqrt(dot(p, p)); }
 
 Point2 flat(const tqk::Vec3 &p) { return {p.x, p.y}; }
 double dist(Point2 p, Point2 q) { return std::hypot(p.x - q.x, p.y - q.y); }
@@ -57,14 +46,14 @@ Point2 on_circle(Point2 c, double r, double angle) {
 tqk::Vec3 unit_axis(const tqk::Vec3 &n) {
   double len = norm(n);
   if (!std::isfinite(len) || len < 1e-12) return {0, 0, 1};
-  return scaled(n, 1 / len);
+  return (1 / len) * n;
 }
 
 // A direction perpendicular to the unit vector n.
 tqk::Vec3 perpendicular(const tqk::Vec3 &n) {
   tqk::Vec3 t = std::fabs(n.x) < 0.9 ? tqk::Vec3{1, 0, 0} : tqk::Vec3{0, 1, 0};
   tqk::Vec3 u = cross(n, t);
-  return scaled(u, 1 / norm(u));
+  return (1 / norm(u)) * u;
 }
 
 // Projection of the arc c + r (u cos t + v sin t), t in [0, sweep], as a polyline.
@@ -144,18 +133,18 @@ Outcome project(const tqk::DrawnEntity &e, Prim &prim) {
       }
       // Tilted out of the drawing plane: its projection is part of an
       // ellipse, drawn as a polyline.
-      tqk::Vec3 u = arc ? sub(s.a, s.c) : tqk::Vec3{};
-      u = sub(u, scaled(n, dot(u, n)));
+      tqk::Vec3 u = arc ? s.a - s.c : tqk::Vec3{};
+      u = u - dot(u, n) * n;
       if (norm(u) <= tol) {
         if (arc) return Outcome::Zero;
         u = perpendicular(n);
       } else {
-        u = scaled(u, 1 / norm(u));
+        u = (1 / norm(u)) * u;
       }
       tqk::Vec3 v = cross(n, u);
       double sweep = kTwoPi;
       if (arc) {
-        tqk::Vec3 w = sub(s.b, s.c);
+        tqk::Vec3 w = s.b - s.c;
         sweep = angle_mod(std::atan2(dot(w, v), dot(w, u)));
         if (s.r * sweep <= tol) return Outcome::Zero;
       }

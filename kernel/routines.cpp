@@ -160,6 +160,8 @@ void transform_in_place(const char *routine, int h, const Affine &a) {
 
 // ==================================================================== points
 int pntcab(const double *x, const double *y, const double *z, const int *mode) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const double X = rv(x), Y = rv(y), Z = rv(z);
   const int m = iv(mode);
   int h;
@@ -167,7 +169,7 @@ int pntcab(const double *x, const double *y, const double *z, const int *mode) {
     h = empty("pntcab", "x y z", "coordinate not finite", m);
   } else {
     Shape s;
-    s.a = state().frame.to_world({X, Y, Z});
+    s.a = state().frames.frame.to_world({X, Y, Z});
     h = make("pntcab", Kind::Point, s, m);
   }
   Tracer t("pntcab");
@@ -177,6 +179,8 @@ int pntcab(const double *x, const double *y, const double *z, const int *mode) {
 
 int pntcre(const int *point, const double *dx, const double *dy, const double *dz,
            const int *mode) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const int p = iv(point), m = iv(mode);
   const double X = rv(dx), Y = rv(dy), Z = rv(dz);
   Vec3 base;
@@ -187,7 +191,7 @@ int pntcre(const int *point, const double *dx, const double *dy, const double *d
     h = empty("pntcre", "dx dy dz", "offset not finite", m);
   } else {
     Shape s;
-    s.a = base + state().frame.dir_to_world({X, Y, Z});
+    s.a = base + state().frames.frame.dir_to_world({X, Y, Z});
     h = make("pntcre", Kind::Point, s, m);
   }
   Tracer t("pntcre");
@@ -197,6 +201,8 @@ int pntcre(const int *point, const double *dx, const double *dy, const double *d
 
 int pntpre(const int *point, const double *alpha, const double *beta, const double *dist,
            const int *mode) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const int p = iv(point), m = iv(mode);
   const double A = rv(alpha), B = rv(beta), D = rv(dist);
   Vec3 base;
@@ -210,7 +216,7 @@ int pntpre(const int *point, const double *alpha, const double *beta, const doub
     sincos_deg(A, sa, ca);
     sincos_deg(B, sb, cb);
     Shape s;
-    s.a = base + state().frame.dir_to_world({D * ca * sb, D * sa * sb, D * cb});
+    s.a = base + state().frames.frame.dir_to_world({D * ca * sb, D * sa * sb, D * cb});
     h = make("pntpre", Kind::Point, s, m);
   }
   Tracer t("pntpre");
@@ -219,9 +225,16 @@ int pntpre(const int *point, const double *alpha, const double *beta, const doub
 }
 
 int carpnt(const int *point, double *x, double *y, double *z) {
+  CallGuard guard;
+  if (!guard.ok()) {
+    if (x) *x = kNaN;
+    if (y) *y = kNaN;
+    if (z) *z = kNaN;
+    return 0;
+  }
   const int p = iv(point);
   Vec3 w, l{kNaN, kNaN, kNaN};
-  if (point_of("carpnt", "point", p, w)) l = state().frame.to_local(w);
+  if (point_of("carpnt", "point", p, w)) l = state().frames.frame.to_local(w);
   if (x) *x = l.x;
   if (y) *y = l.y;
   if (z) *z = l.z;
@@ -265,10 +278,20 @@ int end_point(const char *routine, const int *entity, const int *mode, bool begi
 }
 }  // namespace
 
-int pntben(const int *entity, const int *mode) { return end_point("pntben", entity, mode, true); }
-int pnteen(const int *entity, const int *mode) { return end_point("pnteen", entity, mode, false); }
+int pntben(const int *entity, const int *mode) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
+  return end_point("pntben", entity, mode, true);
+}
+int pnteen(const int *entity, const int *mode) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
+  return end_point("pnteen", entity, mode, false);
+}
 
 int pnti2e(const int *a, const int *b, const int *mode) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const int ha = iv(a), hb = iv(b), m = iv(mode);
   const Entity *ea = find(ha), *eb = find(hb);
   int h;
@@ -277,7 +300,7 @@ int pnti2e(const int *a, const int *b, const int *mode) {
   } else {
     Vec3 p;
     const char *why = "";
-    if (intersect(ea->shape, eb->shape, state().frame, p, why)) {
+    if (intersect(ea->shape, eb->shape, state().frames.frame, p, why)) {
       Shape s;
       s.a = p;
       h = make("pnti2e", Kind::Point, s, m);
@@ -292,6 +315,8 @@ int pnti2e(const int *a, const int *b, const int *mode) {
 
 // ==================================================================== vectors, lines, arcs
 int vecgen(const int *from, const int *to, const int *mode) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const int p = iv(from), q = iv(to), m = iv(mode);
   Vec3 P, Q;
   int h;
@@ -309,6 +334,8 @@ int vecgen(const int *from, const int *to, const int *mode) {
 }
 
 int lin2pt(const int *p, const int *q, const int *mode) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const int hp = iv(p), hq = iv(q), m = iv(mode);
   Vec3 P, Q;
   int h;
@@ -326,6 +353,8 @@ int lin2pt(const int *p, const int *q, const int *mode) {
 }
 
 int arc3pt(const int *p, const int *q, const int *s, const int *mode) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const int hp = iv(p), hq = iv(q), hs = iv(s), m = iv(mode);
   Vec3 P, Q, S;
   int h;
@@ -333,8 +362,8 @@ int arc3pt(const int *p, const int *q, const int *s, const int *mode) {
       point_of("arc3pt", "s", hs, S)) {
     Shape arc;
     const char *why = "";
-    h = make_arc3pt(P, Q, S, state().frame, arc, why) ? make("arc3pt", Kind::Arc, arc, m)
-                                                      : empty("arc3pt", "p q s", why, m);
+    h = make_arc3pt(P, Q, S, state().frames.frame, arc, why) ? make("arc3pt", Kind::Arc, arc, m)
+                                                             : empty("arc3pt", "p q s", why, m);
   } else {
     h = empty("arc3pt", "p q s", "no points", m);
   }
@@ -344,6 +373,8 @@ int arc3pt(const int *p, const int *q, const int *s, const int *mode) {
 }
 
 int arcr2p(const double *r, const int *p, const int *q, const int *axis, const int *mode) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const double R = rv(r);
   const int hp = iv(p), hq = iv(q), hv = iv(axis), m = iv(mode);
   Vec3 P, Q;
@@ -364,6 +395,8 @@ int arcr2p(const double *r, const int *p, const int *q, const int *axis, const i
 }
 
 int arcr3p(const double *r, const int *p, const int *q, const int *ref, const int *mode) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const double R = rv(r);
   const int hp = iv(p), hq = iv(q), hc = iv(ref), m = iv(mode);
   Vec3 P, Q, C;
@@ -373,7 +406,7 @@ int arcr3p(const double *r, const int *p, const int *q, const int *ref, const in
     Shape arc;
     bool far = false;
     const char *why = "";
-    if (make_arcr3p(R, P, Q, C, state().frame, arc, far, why)) {
+    if (make_arcr3p(R, P, Q, C, state().frames.frame, arc, far, why)) {
       if (far) warn("arcr3p", "r", "points more than 2r apart: half circle on the points");
       h = make("arcr3p", Kind::Arc, arc, m);
     } else {
@@ -402,7 +435,7 @@ int fillet_routine(const char *routine, const int *a, const int *b, const double
   } else {
     FilletResult res;
     const char *why = "";
-    if (fillet(ea->shape, eb->shape, R, state().frame, res, why)) {
+    if (fillet(ea->shape, eb->shape, R, state().frames.frame, res, why)) {
       if (res.fallback)
         warn(routine, "a b", "no fillet follows both directions: nearest tangent arc");
       if (trim) {
@@ -422,14 +455,20 @@ int fillet_routine(const char *routine, const int *a, const int *b, const double
 }  // namespace
 
 int arcf2e(const int *a, const int *b, const double *r, const int *mode) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   return fillet_routine("arcf2e", a, b, r, mode, true);
 }
 
 int arct2e(const int *a, const int *b, const double *r, const int *mode) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   return fillet_routine("arct2e", a, b, r, mode, false);
 }
 
 int cirrvc(const double *r, const int *axis, const int *mode) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const double R = rv(r);
   const int hv = iv(axis), m = iv(mode);
   Shape v;
@@ -437,8 +476,8 @@ int cirrvc(const double *r, const int *axis, const int *mode) {
   if (vector_of("cirrvc", "axis", hv, v)) {
     Shape c;
     const char *why = "";
-    h = make_circle(R, v.a, v.b, state().frame, c, why) ? make("cirrvc", Kind::Circle, c, m)
-                                                        : empty("cirrvc", "r axis", why, m);
+    h = make_circle(R, v.a, v.b, state().frames.frame, c, why) ? make("cirrvc", Kind::Circle, c, m)
+                                                               : empty("cirrvc", "r axis", why, m);
   } else {
     h = empty("cirrvc", "axis", "no axis", m);
   }
@@ -449,6 +488,8 @@ int cirrvc(const double *r, const int *axis, const int *mode) {
 
 // ==================================================================== groups, copies
 int grpgen(const int *n, const int *list, const int *mode) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const int N = iv(n), m = iv(mode);
   std::vector<int> members;
   if (list_ok("grpgen", N, list)) {
@@ -469,6 +510,11 @@ int grpgen(const int *n, const int *list, const int *mode) {
 }
 
 int grpbgn(int *group) {
+  CallGuard guard;
+  if (!guard.ok()) {
+    if (group) *group = 0;
+    return 0;
+  }
   const int h = create(Kind::Group, Shape{}).handle;
   state().open_groups.push_back(h);
   if (group) *group = h;
@@ -478,6 +524,8 @@ int grpbgn(int *group) {
 }
 
 int grpend(const int *group) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const int g = iv(group);
   auto &open = state().open_groups;
   auto it = std::find(open.rbegin(), open.rend(), g);
@@ -493,6 +541,8 @@ int grpend(const int *group) {
 }
 
 int silgen(const int *n, const int *list, const int *mode) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const int N = iv(n), m = iv(mode);
   std::vector<int> leaves;
   if (list_ok("silgen", N, list)) {
@@ -532,6 +582,8 @@ int copy_routine(const char *routine, int e, const Affine &a, int mode) {
 }  // namespace
 
 int mirgen(const int *entity, const int *line, const int *mode) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const int e = iv(entity), l = iv(line), m = iv(mode);
   const Entity *el = find(l);
   int h;
@@ -539,7 +591,7 @@ int mirgen(const int *entity, const int *line, const int *mode) {
     warn("mirgen", "line", "not a line");
     h = empty("mirgen", "line", "no mirror line", m);
   } else {
-    const Vec3 zf = state().frame.axis_z();
+    const Vec3 zf = state().frames.frame.axis_z();
     Vec3 nrm = cross(el->shape.b - el->shape.a, zf);
     const double len = norm(nrm);
     if (!(len > 0) || !std::isfinite(len)) {
@@ -555,6 +607,8 @@ int mirgen(const int *entity, const int *line, const int *mode) {
 }
 
 int dupmov(const int *entity, const int *vector, const int *mode) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const int e = iv(entity), hv = iv(vector), m = iv(mode);
   Shape v;
   int h;
@@ -569,6 +623,8 @@ int dupmov(const int *entity, const int *vector, const int *mode) {
 
 int duprot(const int *entity, const int *point, const double *angle, const double *r2,
            const double *r3, const int *mode) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const int e = iv(entity), p = iv(point), m = iv(mode);
   const double A = rv(angle), R2 = rv(r2), R3 = rv(r3);
   Vec3 P;
@@ -578,7 +634,7 @@ int duprot(const int *entity, const int *point, const double *angle, const doubl
   } else if (!std::isfinite(A)) {
     h = empty("duprot", "angle", "not finite", m);
   } else {
-    h = copy_routine("duprot", e, rotation(P, state().frame.axis_z(), A), m);
+    h = copy_routine("duprot", e, rotation(P, state().frames.frame.axis_z(), A), m);
   }
   Tracer t("duprot");
   if (t.on()) t.h(e).h(p).r(A).r(R2).r(R3).i(m).arrow().h(h).done();
@@ -586,6 +642,8 @@ int duprot(const int *entity, const int *point, const double *angle, const doubl
 }
 
 int movvec(const int *entity, const int *vector) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const int e = iv(entity), hv = iv(vector);
   Shape v;
   if (!find(e))
@@ -599,6 +657,8 @@ int movvec(const int *entity, const int *vector) {
 
 int rotent(const int *entity, const int *point, const double *angle, const double *r2,
            const double *r3) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const int e = iv(entity), p = iv(point);
   const double A = rv(angle), R2 = rv(r2), R3 = rv(r3);
   Vec3 P;
@@ -609,13 +669,15 @@ int rotent(const int *entity, const int *point, const double *angle, const doubl
   else if (!std::isfinite(A))
     warn("rotent", "angle", "not finite");
   else
-    transform_in_place("rotent", e, rotation(P, state().frame.axis_z(), A));
+    transform_in_place("rotent", e, rotation(P, state().frames.frame.axis_z(), A));
   Tracer t("rotent");
   if (t.on()) t.h(e).h(p).r(A).r(R2).r(R3).done();
   return 0;
 }
 
 int invdir(const int *entity) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const int e = iv(entity);
   if (!find(e)) {
     warn("invdir", "entity", "unknown or deleted entity");
@@ -630,6 +692,8 @@ int invdir(const int *entity) {
 
 // ==================================================================== sets, permanence, styles
 int fixent(const int *n, const int *list) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const int N = iv(n);
   if (list_ok("fixent", N, list)) {
     for (int k = 0; k < N; ++k) {
@@ -645,6 +709,8 @@ int fixent(const int *n, const int *list) {
 }
 
 int clrtmp(void) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   State &st = state();
   for (int h : st.temporaries) {
     const std::uint32_t *found = st.index.find(h);
@@ -684,6 +750,8 @@ std::string_view name_arg(const char *routine, int n, const char *name, int len)
 }  // namespace
 
 int setbgn(const int *n, const char *name, int len) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const int N = iv(n);
   const std::string_view nm = name_arg("setbgn", N, name, len);
   State &st = state();
@@ -699,6 +767,8 @@ int setbgn(const int *n, const char *name, int len) {
 }
 
 int setend(const int *n, const char *name, int len) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const int N = iv(n);
   const std::string_view nm = name_arg("setend", N, name, len);
   State &st = state();
@@ -736,21 +806,32 @@ void style_routine(const char *routine, const int *n, const int *list, const int
 }  // namespace
 
 int fonent(const int *n, const int *list, const int *value) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   style_routine("fonent", n, list, value, [](Style &s, int v) { s.font = v; });
   return 0;
 }
 
 int wident(const int *n, const int *list, const int *value) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   style_routine("wident", n, list, value, [](Style &s, int v) { s.width = v; });
   return 0;
 }
 
 int hident(const int *n, const int *list, const int *value) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   style_routine("hident", n, list, value, [](Style &s, int v) { s.hidden = v; });
   return 0;
 }
 
 int gethid(int *value) {
+  CallGuard guard;
+  if (!guard.ok()) {
+    if (value) *value = 0;
+    return 0;
+  }
   const int v = state().style.hidden;
   if (value) *value = v;
   Tracer t("gethid");
@@ -759,6 +840,8 @@ int gethid(int *value) {
 }
 
 int defrvl(const double *value) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   const double v = rv(value);
   state().style.rel = v;
   Tracer t("defrvl");
@@ -768,41 +851,23 @@ int defrvl(const double *value) {
 
 int refpos(const int *i1, const int *i2, const int *i3, const double *dx, const double *dy,
            const double *dz, const double *a1, const double *a2, const double *a3) {
+  CallGuard guard;
+  if (!guard.ok()) return 0;
   Move mv;
   mv.d[0] = rv(dx), mv.d[1] = rv(dy), mv.d[2] = rv(dz);
   mv.d[3] = rv(a1), mv.d[4] = rv(a2), mv.d[5] = rv(a3);
   State &st = state();
-  bool finite = true, zero = true;
-  for (double v : mv.d) {
-    finite = finite && std::isfinite(v);
-    zero = zero && v == 0;
-  }
+  bool finite = true;
+  for (double v : mv.d) finite = finite && std::isfinite(v);
   if (!finite) {
     warn("refpos", "dx dy dz a1 a2 a3", "not finite: reference position unchanged");
-  } else if (!zero) {
-    bool inverse = !st.frames.empty();
-    if (inverse) {
-      const Move &top = st.frames.back().move;
-      for (int k = 0; k < 3 && inverse; ++k)
-        inverse =
-            std::fabs(top.d[k] + mv.d[k]) <= tol::kUndoLength * std::max(1.0, std::fabs(top.d[k]));
-      for (int k = 3; k < 6 && inverse; ++k) {
-        const double s = std::fabs(std::fmod(top.d[k] + mv.d[k], 360.0));
-        inverse = s <= tol::kUndoAngle || s >= 360.0 - tol::kUndoAngle;
-      }
-    }
-    if (inverse) {
-      st.frame = st.frames.back().before;
-      st.frames.pop_back();
-    } else {
-      if (static_cast<int>(st.frames.size()) >= tol::kMaxFrameDepth) {
-        // fold the oldest move: it can no longer be undone bit for bit
-        st.frames.erase(st.frames.begin());
-        warn("refpos", "", "reference positions nested too deep: oldest folded");
-      }
-      st.frames.push_back({st.frame, mv});
-      st.frame = apply_move(st.frame, mv);
-    }
+  } else if (st.frames.apply(mv) == Frames::Step::Pushed &&
+             st.frames.depth() % tol::kDeepFrames == 0) {
+    // no limit: the frames are kept and undone bit for bit, but a host this
+    // deep has most likely lost its inverse moves
+    warn("refpos", "",
+         "reference positions nested " + std::to_string(st.frames.depth()) +
+             " deep: are the inverse moves missing?");
   }
   Tracer t("refpos");
   if (t.on()) {

@@ -1,6 +1,8 @@
 // Every tolerance the kernel's geometry uses, in one place.
 #pragma once
 
+#include <cstddef>
+
 namespace tqk::tol {
 
 // Two lengths (or a length and zero) closer than this, scaled by the size of
@@ -27,8 +29,9 @@ inline constexpr double kUndoAngle = 1e-9;
 // A circle's axis this close to the frame's x (sine of the angle) takes its
 // begin point in the frame's y direction instead.
 inline constexpr double kAxisAlongX = 1e-6;
-// Nested reference positions kept before the oldest moves are folded.
-inline constexpr int kMaxFrameDepth = 256;
+// Every this many nested reference positions a warning says so (the stack
+// itself has no limit); real drawings nest a handful.
+inline constexpr std::size_t kDeepFrames = 1 << 16;
 // Counts above this are not read as handle lists.
 inline constexpr int kMaxList = 1 << 20;
 // Warnings kept; further ones are only counted.

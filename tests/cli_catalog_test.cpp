@@ -111,7 +111,7 @@ TEST_F(Catalog, DrawsEveryViewToEveryFormatAsDrawDoes) {
 
   // one summary line; no progress bar when standard error is not a terminal
   const std::regex summary(
-      "catalog: 7 views of 2 parameter files in [0-9.]+ s on [0-9]+ worker process(es)? "
+      "catalog: 7 views of 2 parameter files in [0-9.]+ s on [0-9]+ worker threads? "
       "\\([0-9]+ views/s, slowest [a-z0-9-]+ [0-9]+ ms\\); 21 png,dxf,svg files written to " +
       out.string() + "; 0 kernel warnings; 0 failed\n");
   EXPECT_TRUE(std::regex_match(r.out, summary)) << r.out;
@@ -123,7 +123,7 @@ TEST_F(Catalog, OneWorkerDrawsTheSame) {
   const Result r = run("catalog " + params.string() + " -o " + out.string() + " -j 1 --format dxf");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_NE(r.out.find("6 views of 1 parameter files"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("on 1 worker process ("), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("on 1 worker thread ("), std::string::npos) << r.out;
   EXPECT_EQ(written().size(), 6u);
 }
 

@@ -151,3 +151,19 @@ TEST_F(Cli, UsageErrorsExitTwoAndHelpExitsZero) {
 }
 
 }  // namespace
+
+// The ribbed part's selector reads the whole block: an element the file
+// leaves out reads as 0 instead of being refused as missing (as the other
+// selectors refuse it).
+TEST_F(Cli, RibbedPartFileMayLeaveElementsOut) {
+  std::ifstream in(PARTDRAFT_SOURCE_DIR "/examples/ribbed-part.json");
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  const std::string last = ",\n    \"73\": 3";  // the example's highest element
+  const auto at = text.find(last);
+  ASSERT_NE(at, std::string::npos);
+  text.erase(at, last.size());
+  const auto params = write("ribbed.json", text);
+  const auto r = run("draw " + params.string() + " --code 41 -o " + (dir / "r.svg").string());
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.err.find("missing"), std::string::npos) << r.err;
+}

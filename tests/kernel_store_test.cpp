@@ -200,9 +200,9 @@ TEST_F(KernelStore, RefposTurnsAndTranslatesInTheCurrentFrame) {
   EXPECT_EQ(tqk::frame_depth(), 0);
 }
 
-TEST_F(KernelStore, RefposStackIsBoundedAndNonFiniteMovesAreIgnored) {
+TEST_F(KernelStore, RefposStackIsUnboundedAndNonFiniteMovesAreIgnored) {
   for (int k = 0; k < 1000; ++k) refpos(1, 0, 0, 0, 0, 0);
-  EXPECT_LE(tqk::frame_depth(), 256);
+  EXPECT_EQ(tqk::frame_depth(), 1000);
   H P = pntcab(0, 0);
   EXPECT_EQ(world_of(P).x, 1000);
   const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -8,13 +8,15 @@
 // construction points with the caller's).
 #include "drafting/toollib.h"
 
-#include <charconv>
 #include <cmath>
-#include <string_view>
+#include <initializer_list>
 
 #include "drafting/counts.h"
 #include "drafting/draft.h"
-#include "kernel/kernel.h"
+#include "include/tqkernel.h"
+
+#pragma weak tqk_trace_enter
+#pragma weak tqk_trace_leave
 
 namespace {
 
@@ -24,33 +26,19 @@ constexpr double kPi = 3.141592653589793;
 // Most features one pattern call draws.
 constexpr int kMaxFeatures = 1000;
 
-// The call line of the trace: the routine's name and its arguments as the
-// trace writes reals (shortest form that reads back, 0 for -0, nan for any
-// NaN).
-class CallLine {
+// The call line of the trace, written by the kernel (the numbers as it
+// writes its own), with the kernel calls made for it indented under it. A
+// kernel without the hook (a host's own) has no trace of ours to write.
+class TracedCall {
  public:
-  explicit CallLine(std::string_view name) { append(name); }
-  CallLine &operator<<(double v) {
-    append(" ");
-    if (std::isnan(v)) {
-      append("nan");
-    } else {
-      if (v == 0) v = 0.0;  // no negative zero
-      char buf[32];
-      auto r = std::to_chars(buf, buf + sizeof buf, v);
-      append(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
-    }
-    return *this;
+  TracedCall(const char *name, std::initializer_list<double> args) {
+    if (tqk_trace_enter) tqk_trace_enter(name, static_cast<int>(args.size()), args.begin());
   }
-  std::string_view text() const { return {buf_, len_}; }
-
- private:
-  void append(std::string_view s) {
-    for (char c : s)
-      if (len_ < sizeof buf_) buf_[len_++] = c;
+  ~TracedCall() {
+    if (tqk_trace_leave) tqk_trace_leave();
   }
-  char buf_[200];
-  std::size_t len_ = 0;
+  TracedCall(const TracedCall &) = delete;
+  TracedCall &operator=(const TracedCall &) = delete;
 };
 
 // A point with the drawing plane's normal at it, for circles about it.
@@ -73,7 +61,7 @@ extern "C" {
 // right.
 int tq0510_(const double *size) {
   const double d = *size;
-  tqk::trace_enter((CallLine("tq0510_") << d).text());
+  TracedCall call("tq0510_", {d});
   dr::setbgn("TL0510");
   H P1 = dr::pntcab(0, 0, 0);
   H V1 = normal_at(P1);
@@ -86,14 +74,13 @@ int tq0510_(const double *size) {
   dr::wident({A1}, 2);
   dr::fixent({C1, A1});
   dr::setend("TL0510");
-  tqk::trace_leave();
   return 0;
 }
 
 // The features of a ring pattern: count holes of the given width (diameter)
 // with their centres on the circle of the given diameter.
 int tq0502_(const double *count, const double *start, const double *diameter, const double *width) {
-  tqk::trace_enter((CallLine("tq0502_") << *count << *start << *diameter << *width).text());
+  TracedCall call("tq0502_", {*count, *start, *diameter, *width});
   const int n = tq::guarded_count(*count, kMaxFeatures);
   dr::setbgn("TL0502");
   if (n > 0) {
@@ -109,14 +96,13 @@ int tq0502_(const double *count, const double *start, const double *diameter, co
     dr::fixent(dr::List(n, holes));
   }
   dr::setend("TL0502");
-  tqk::trace_leave();
   return 0;
 }
 
 // The centre lines of the same pattern: the pitch circle and, through each
 // feature, a radial centre line reaching a little beyond the feature.
 int tq0503_(const double *count, const double *start, const double *diameter, const double *width) {
-  tqk::trace_enter((CallLine("tq0503_") << *count << *start << *diameter << *width).text());
+  TracedCall call("tq0503_", {*count, *start, *diameter, *width});
   const int n = tq::guarded_count(*count, kMaxFeatures);
   dr::setbgn("TL0503");
   if (n > 0) {
@@ -136,7 +122,6 @@ int tq0503_(const double *count, const double *start, const double *diameter, co
     dr::fixent(dr::List(n + 1, lines));
   }
   dr::setend("TL0503");
-  tqk::trace_leave();
   return 0;
 }
 

@@ -373,10 +373,17 @@ void run_call(const Call &c) {
 }
 
 // The host's own state around its calls: a set of its own, a moved and turned
-// frame, a hidden mode.
+// frame (bit 7: nested 300 moves deep first, beyond any depth the library
+// uses), a hidden mode.
 void host_state(std::uint8_t host) {
   const int six = 6, none = 0, hidden = (host >> 2) & 3;
   const double zero = 0, dx = 12.5, dy = -7.25, a1 = 30, a3 = 180;
+  if (host & 128) {
+    for (int k = 0; k < 300; ++k) {
+      const double mx = 0.25 * (k % 3 + 1), my = -0.5, turn = 7.5 * (k % 4 + 1);
+      refpos(&none, &none, &none, &mx, &my, &zero, &turn, &zero, &zero);
+    }
+  }
   if (host & 1) setbgn(&six, "HOSTST", 6);
   if (host & 2) refpos(&none, &none, &none, &dx, &dy, &zero, &a1, &zero, &zero);
   if (host & 16) refpos(&none, &none, &none, &zero, &zero, &zero, &zero, &zero, &a3);
