@@ -236,7 +236,11 @@ CLI::App *add_catalog_command(CLI::App &app, CatalogOptions *o) {
       "What the library prints is not shown. Exit status: 0 all drawn; 1 an entry returned a "
       "non-zero status (its drawings are still written); 2 usage or parameter-file error "
       "(nothing drawn), or a view not drawn or not written.");
-  cmd->add_option("DIR", o->dir, "directory of parameter files (*.json)")->required();
+  cmd->add_option("DIR", o->dir,
+                  "directory of parameter files (*.json) and size tables (*.csv), or one size "
+                  "table (TABLE.csv: OUTDIR/SIZE-VIEW.EXT)")
+      ->required();
+  cmd->add_flag("--force", o->force, "draw named files and rows that break their part's rules");
   cmd->add_option("-o,--output", o->out, "directory for the drawings (made if missing)")
       ->required();
   cmd->add_option("--format", o->formats,
@@ -255,7 +259,7 @@ int run_catalog(const CatalogOptions &o) {
   const std::vector<std::string> formats = formats_of(o.formats, errors);
   const std::vector<std::string> files = parameter_files(o.dir, errors);
   if (errors.empty() && files.empty())
-    errors.push_back(fmt::format("no parameter files (*.json) in {}", o.dir));
+    errors.push_back(fmt::format("no parameter files (*.json, *.csv) in {}", o.dir));
   if (!errors.empty()) return usage_error(errors);
   const int threads_wanted = o.jobs > 0 ? o.jobs : cores();
 
@@ -269,7 +273,7 @@ int run_catalog(const CatalogOptions &o) {
       [&](int i) {
         const auto k = static_cast<std::size_t>(i);
         try {
-          views_by_file[k] = views_of(files[k], errors_by_file[k]);
+          views_by_file[k] = views_of(files[k], errors_by_file[k], o.force);
         } catch (const std::exception &e) {
           errors_by_file[k].push_back(fmt::format("{}: not read: {}", files[k], e.what()));
         }
@@ -281,7 +285,7 @@ int run_catalog(const CatalogOptions &o) {
     for (View &v : views_by_file[k]) views.push_back(std::move(v));
   }
   if (errors.empty() && views.empty())
-    errors.push_back(fmt::format("no parameter files (*.json) in {}", o.dir));
+    errors.push_back(fmt::format("no parameter files (*.json, *.csv) in {}", o.dir));
   if (!errors.empty()) return usage_error(errors);
 
   std::error_code ec;

@@ -13,6 +13,7 @@ struct CatalogOptions {
   std::string out;                   // where the drawings go (made if missing)
   std::vector<std::string> formats;  // dxf, svg, png, pdf
   int jobs = 0;                      // threads; 0: one per core
+  bool force = false;                // draw named files that break their rules
   double dpi = 254;                  // PNG resolution (--dpi)
 };
 

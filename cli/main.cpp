@@ -1,5 +1,6 @@
 // partdraft: draws a part from a parameter file through the generator library
 // and our drafting kernel, and writes the drawing and the call trace.
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -19,8 +20,10 @@
 
 #include "cli/catalog.h"
 #include "cli/entries.h"
+#include "cli/named.h"
 #include "cli/output.h"
 #include "cli/params.h"
+#include "cli/schema_commands.h"
 #include "cli/serve.h"
 #include "cli/sheet_command.h"
 #include "dimensions/dims.h"
@@ -68,21 +71,28 @@ bool any_to_standard_output(const std::vector<std::string> &outs, const std::str
 }
 
 // Runs the call into the library on a fresh kernel; returns the entry's status
-// (0 for routines without one). Kernel warnings go to standard error.
-int run_call(const cli::Call &call, bool trace, bool prints_aside = false) {
+// (0 for routines without one). Kernel warnings go to standard error, with the
+// view and entry they arose in. Quiet: what the library prints is not shown.
+int run_call(const cli::Call &call, bool trace, bool prints_aside = false, bool quiet = false) {
   tqk::reset();
   tqk::set_tracing(trace);
   const LibraryPrintsAside aside(prints_aside);
   std::fflush(stdout);
+  const int saved = quiet ? ::dup(STDOUT_FILENO) : -1;
+  if (saved >= 0) {
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (null >= 0) ::dup2(null, STDOUT_FILENO), ::close(null);
+  }
   int status = 0;
   if (call.entry->kind == cli::EntryKind::inputs)
     cli::call_inputs(*call.entry, call.d);
   else
     status = cli::call_selector(*call.entry, call.code, call.text, call.block);
   std::fflush(stdout);
+  if (saved >= 0) ::dup2(saved, STDOUT_FILENO), ::close(saved);
   for (const auto &w : tqk::warnings())
     std::cerr << "partdraft: kernel warning: " << w.routine << ": " << w.argument << ": "
-              << w.reason << "\n";
+              << w.reason << " (in " << cli::warning_context(call) << ")\n";
   if (status != 0)
     std::cerr << fmt::format("partdraft: {} with code {} returned status {}: {}\n",
                              call.entry->name, call.code, status, cli::status_meaning(status));
@@ -160,9 +170,13 @@ void add_dimensions(const tqd::Plan &plan, const cli::Call &call, tqx::Page &pag
 
 int draw(const std::string &params, std::optional<int> code, const std::vector<std::string> &outs,
          const std::string &trace_path, std::optional<tqx::Format> format, double dpi,
-         bool dimensions) {
+         bool dimensions, bool force) {
   std::vector<std::string> errors;
   const cli::Call call = cli::read_params(params, code, errors);
+  if (errors.empty() && call.part && call.code == 0)
+    errors.push_back("the file names no view: give \"view\" (a view name) or \"code\", or --code");
+  // the whole part is checked, whichever view is drawn; with the file's other problems
+  if (call.part || errors.empty()) cli::check_rules(call, 0, force, "", errors);
   const tqd::Plan *plan = nullptr;
   if (dimensions && call.entry) {
     plan = tqd::plan_for_entry(std::string(call.entry->name));
@@ -206,7 +220,8 @@ void hint_dashed_files(int argc, char **argv) {
 int run(int argc, char **argv) {
   CLI::App app{
       "partdraft: parametric drawings of mechanical parts.\n"
-      "Draws views from a parameter file (JSON: entry, code, text, R or d) through the\n"
+      "Draws views from a parameter file (JSON: a part and its parameters by name, or\n"
+      "entry, code, text, R or d) through the\n"
       "generator library and writes the drawing (DXF, SVG, PNG, PDF) and the kernel call trace.",
       "partdraft"};
   app.require_subcommand(1);
@@ -233,6 +248,10 @@ int run(int argc, char **argv) {
       ->allow_extra_args(false);  // one file each time: what follows is the next argument
   draw_cmd->add_option("--trace", trace_path,
                        "write the trace of every kernel call to this file (- for standard output)");
+  bool force = false;
+  draw_cmd->add_flag("--force", force,
+                     "draw a named file that breaks its part's ranges or rules (they become "
+                     "warnings)");
   std::string format_name;
   double dpi = tqx::kDefaultDpi;
   const auto add_format = [&format_name, &dpi](CLI::App *cmd) {
@@ -254,6 +273,8 @@ int run(int argc, char **argv) {
 
   cli::CatalogOptions catalog_options;
   CLI::App *catalog_cmd = cli::add_catalog_command(app, &catalog_options);
+  cli::SchemaCommands schema_commands;
+  cli::add_schema_commands(app, &schema_commands);
 
   cli::ServeOptions serve_options;
   CLI::App *serve_cmd = cli::add_serve_command(app, &serve_options);
@@ -267,8 +288,9 @@ int run(int argc, char **argv) {
   }
   const std::optional<tqx::Format> format =
       format_name.empty() ? std::nullopt : tqx::format_for_path("x." + format_name);
-  if (*draw_cmd) return draw(params, code, outs, trace_path, format, dpi, dimensions);
+  if (*draw_cmd) return draw(params, code, outs, trace_path, format, dpi, dimensions, force);
   if (*sheet_cmd) return cli::run_sheet(sheet_options, format, dpi);
+  if (const int rc = cli::run_schema_commands(schema_commands); rc >= 0) return rc;
   if (*catalog_cmd) return cli::run_catalog(catalog_options);
   if (*serve_cmd) return cli::run_serve(serve_options);
   return 2;

@@ -16,6 +16,7 @@
 #include <set>
 #include <string_view>
 
+#include "cli/named.h"
 #include "cli/sheet_fields.h"
 
 namespace cli {
@@ -371,6 +372,8 @@ Call read_params(const std::string &path, std::optional<int> code_override,
     errors.push_back(fmt::format("{} must hold a JSON object, not {}", path, type_name(doc)));
     return call;
   }
+  // a file that names its part gives its parameters by name
+  if (doc.contains("part")) return read_named(doc, code_override, errors);
   std::string name;
   if (!doc.contains("entry"))
     errors.push_back("\"entry\" is missing: name the routine to call (e.g. \"tq9301_\")");

@@ -9,6 +9,10 @@
 
 #include "cli/entries.h"
 
+namespace pds {
+struct Part;
+}
+
 namespace cli {
 
 struct Call {
@@ -17,6 +21,7 @@ struct Call {
   std::string text[3] = {"Z1", "", "S"};  // each at most 80 characters
   std::vector<double> block;              // block[k] is R[k]; block[0] unused
   std::vector<double> d;                  // inputs d1 ... dN of a wrapper or generator
+  const pds::Part *part = nullptr;        // a named file's part (cli/named.h); code 0: none given
 };
 
 // The most a parameter file may hold: far above any real one (a few

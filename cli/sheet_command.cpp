@@ -1,5 +1,6 @@
 #include "cli/sheet_command.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <sstream>
 
 #include "cli/entries.h"
+#include "cli/named.h"
 #include "cli/output.h"
 #include "cli/params.h"
 #include "cli/sheet_fields.h"
@@ -131,11 +133,17 @@ std::vector<ViewDesc> views_of_entry(std::string_view entry) {
   return out;
 }
 
-// Calls the selector; with `aside`, what it prints goes to standard error.
+// Calls the selector; what it prints (a diagnostic listing) is not shown: a
+// sheet never echoes it, whether or not the sheet goes to standard output.
 int call_quietly(const Call &call, bool aside) {
+  (void)aside;
   std::fflush(stdout);
-  const int saved = aside ? ::dup(STDOUT_FILENO) : -1;
-  if (saved >= 0) ::dup2(STDERR_FILENO, STDOUT_FILENO);
+  const int saved = ::dup(STDOUT_FILENO);
+  if (saved >= 0) {
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null >= 0 ? null : STDERR_FILENO, STDOUT_FILENO);
+    if (null >= 0) ::close(null);
+  }
   const int status = call_selector(*call.entry, call.code, call.text, call.block);
   std::fflush(stdout);
   if (saved >= 0) {
@@ -251,6 +259,8 @@ CLI::App *add_sheet_command(CLI::App &app, SheetCommandOptions *o) {
       "and title block, the views at one standard scale in first-angle projection about the side "
       "view (views that repeat another are left out). Exit status as for draw.");
   cmd->add_option("PARAMS", o->params, "parameter file of a selector or BRF005")->required();
+  cmd->add_flag("--force", o->force,
+                "draw a named file that breaks its part's ranges or rules (they become warnings)");
   cmd->add_option("-o,--output", o->outs,
                   "sheet file: .pdf and .svg at true paper size, .png, .dxf (model space at true "
                   "size, the sheet in a paper-space layout); may be given several times")
@@ -294,6 +304,7 @@ int run_sheet(const SheetCommandOptions &o, std::optional<tqx::Format> format, d
     return 2;
   };
   Call call = read_params(o.params, std::nullopt, errors);
+  if (call.part || errors.empty()) check_rules(call, 0, o.force, "", errors);
   if (call.entry && call.entry->kind == EntryKind::inputs)
     errors.push_back(
         fmt::format("a sheet shows the views of a selector or BRF005; {} draws only one view",

@@ -18,6 +18,7 @@ struct SheetCommandOptions {
   std::vector<std::string> views;  // names or codes; "all"
   bool table = false;
   bool dimensions = false;  // dimension the views from the part's plan
+  bool force = false;       // draw a named file that breaks its part's rules
   std::string layout;       // JSON description of the placed sheet, for tools and tests
   // Title block fields given on the command line (over the parameter file's).
   std::string title, part, drawing_number, drawn_by, checked_by, material, date;

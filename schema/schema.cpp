@@ -681,8 +681,8 @@ std::string params_table(const Part &part) {
     for (int c : p.views) views += (views.empty() ? "" : ",") + std::to_string(c);
     if (views.empty()) views = "-";
     const std::string def = number(p.default_value) + (p.unit.empty() ? "" : " " + p.unit);
-    out += fmt::format("{:<{}}  R[{:<3}]  {:<6} {:>10}  {:<14} {:<20} {}\n", p.name, w, p.element,
-                       p.kind, def, range, views, p.meaning);
+    out += fmt::format("{:<{}}  {:<7} {:<6} {:>10}  {:<14} {:<20} {}\n", p.name, w,
+                       fmt::format("R[{}]", p.element), p.kind, def, range, views, p.meaning);
   }
   if (!part.rules.empty()) {
     out += "rules:\n";
