@@ -133,6 +133,57 @@ class Out {
   }
 };
 
+// The geometry of a point, line, circle, arc or polyline, after its entity
+// head (head(type) writes it: model-space entities and paper-space marks
+// differ only there).
+template <class Head>
+void geometry(Out &o, const Prim &p, Head &&head) {
+  switch (p.kind) {
+    case Prim::Kind::Point:
+      head("POINT");
+      o.str(100, "AcDbPoint");
+      o.point(10, p.a.x, p.a.y);
+      return;
+    case Prim::Kind::Line:
+      head("LINE");
+      o.str(100, "AcDbLine");
+      o.point(10, p.a.x, p.a.y);
+      o.point(11, p.b.x, p.b.y);
+      return;
+    case Prim::Kind::Circle:
+      head("CIRCLE");
+      o.str(100, "AcDbCircle");
+      o.point(10, p.c.x, p.c.y);
+      o.num(40, p.r);
+      return;
+    case Prim::Kind::Arc: {
+      head("ARC");
+      o.str(100, "AcDbCircle");
+      o.point(10, p.c.x, p.c.y);
+      o.num(40, p.r);
+      o.str(100, "AcDbArc");
+      double end = p.start + p.sweep;
+      if (end >= 2 * std::numbers::pi) end -= 2 * std::numbers::pi;
+      o.num(50, degrees(p.start));
+      o.num(51, degrees(end));
+      return;
+    }
+    case Prim::Kind::Polyline:
+      head("LWPOLYLINE");
+      o.str(100, "AcDbPolyline");
+      o.integer(90, static_cast<long>(p.points.size()));
+      o.integer(70, 0);
+      for (Point2 q : p.points) {
+        o.num(10, q.x);
+        o.num(20, q.y);
+      }
+      return;
+    case Prim::Kind::Text:
+    case Prim::Kind::Fill:
+      return;  // not geometry: written as marks
+  }
+}
+
 // A block to write: its record, its BLOCK and ENDBLK entities, its content.
 struct Block {
   std::string name;
@@ -597,50 +648,8 @@ void DxfDocument::insert(Out &o, const std::string &name, Handle owner, double d
 }
 
 void DxfDocument::prim(Out &o, const Prim &p, Handle owner) {
-  switch (p.kind) {
-    case Prim::Kind::Point:
-      entity_head(o, "POINT", owner, p.pen);
-      o.str(100, "AcDbPoint");
-      o.point(10, p.a.x, p.a.y);
-      break;
-    case Prim::Kind::Line:
-      entity_head(o, "LINE", owner, p.pen);
-      o.str(100, "AcDbLine");
-      o.point(10, p.a.x, p.a.y);
-      o.point(11, p.b.x, p.b.y);
-      break;
-    case Prim::Kind::Circle:
-      entity_head(o, "CIRCLE", owner, p.pen);
-      o.str(100, "AcDbCircle");
-      o.point(10, p.c.x, p.c.y);
-      o.num(40, p.r);
-      break;
-    case Prim::Kind::Arc: {
-      entity_head(o, "ARC", owner, p.pen);
-      o.str(100, "AcDbCircle");
-      o.point(10, p.c.x, p.c.y);
-      o.num(40, p.r);
-      o.str(100, "AcDbArc");
-      double end = p.start + p.sweep;
-      if (end >= 2 * std::numbers::pi) end -= 2 * std::numbers::pi;
-      o.num(50, degrees(p.start));
-      o.num(51, degrees(end));
-      break;
-    }
-    case Prim::Kind::Text:
-    case Prim::Kind::Fill:
-      break;  // marks only (see mark())
-    case Prim::Kind::Polyline:
-      entity_head(o, "LWPOLYLINE", owner, p.pen);
-      o.str(100, "AcDbPolyline");
-      o.integer(90, static_cast<long>(p.points.size()));
-      o.integer(70, 0);
-      for (Point2 q : p.points) {
-        o.num(10, q.x);
-        o.num(20, q.y);
-      }
-      break;
-  }
+  if (p.kind == Prim::Kind::Text || p.kind == Prim::Kind::Fill) return;  // marks only (see mark())
+  geometry(o, p, [&](const char *type) { entity_head(o, type, owner, p.pen); });
 }
 
 // The entities directly in a set (set = -1: outside every set) and the
@@ -847,44 +856,8 @@ void DxfDocument::mark(Out &o, const Prim &p, const std::string &layer) {
       }
       return;
     }
-    case Prim::Kind::Point:
-      head("POINT");
-      o.str(100, "AcDbPoint");
-      o.point(10, p.a.x, p.a.y);
-      return;
-    case Prim::Kind::Line:
-      head("LINE");
-      o.str(100, "AcDbLine");
-      o.point(10, p.a.x, p.a.y);
-      o.point(11, p.b.x, p.b.y);
-      return;
-    case Prim::Kind::Circle:
-      head("CIRCLE");
-      o.str(100, "AcDbCircle");
-      o.point(10, p.c.x, p.c.y);
-      o.num(40, p.r);
-      return;
-    case Prim::Kind::Arc: {
-      head("ARC");
-      o.str(100, "AcDbCircle");
-      o.point(10, p.c.x, p.c.y);
-      o.num(40, p.r);
-      o.str(100, "AcDbArc");
-      double end = p.start + p.sweep;
-      if (end >= 2 * std::numbers::pi) end -= 2 * std::numbers::pi;
-      o.num(50, degrees(p.start));
-      o.num(51, degrees(end));
-      return;
-    }
-    case Prim::Kind::Polyline:
-      head("LWPOLYLINE");
-      o.str(100, "AcDbPolyline");
-      o.integer(90, static_cast<long>(p.points.size()));
-      o.integer(70, 0);
-      for (Point2 q : p.points) {
-        o.num(10, q.x);
-        o.num(20, q.y);
-      }
+    default:
+      geometry(o, p, head);
       return;
   }
 }
